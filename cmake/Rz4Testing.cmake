@@ -1,0 +1,22 @@
+# rz4_add_test(<name> SOURCES ... [LIBS ...] LABELS <label>...)
+# One GoogleTest program; every test case becomes a CTest test with the given labels.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(rz4_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${T_ENVIRONMENT}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt.
+function(rz4_add_existing_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
