@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/res/WindowStyles.h"
+
 struct DialogControlTemplate
 {
     std::wstring className; // "Button", "ComboBox", "Static", "msctls_progress32", "SysAnimate32", "SysLink"

@@ -1,0 +1,242 @@
+#include "platform/res/Module.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/res/Utf8.h"
+
+struct Rz4Module
+{
+    void* handle = nullptr; // null for a table registered by the binary that holds it
+    std::string path;
+    bool hasFileId = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    const Rz4ResourceTable* table = nullptr; // null when the module exports none
+};
+
+namespace {
+
+struct Registry
+{
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Rz4Module>> modules; // in load order; the chain is those with a table
+    Rz4Module* own = nullptr;
+};
+
+Registry& TheRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+bool IsUsableTable(const Rz4ResourceTable* table)
+{
+    return table != nullptr && table->version == kRz4ResourceTableVersion &&
+           (table->count == 0 || table->entries != nullptr);
+}
+
+// Sets the module's path and file identity from `path`, resolved to its real path.
+void IdentifyFile(Rz4Module& module, const char* path)
+{
+    char resolved[PATH_MAX];
+    module.path = realpath(path, resolved) != nullptr ? resolved : path;
+    struct stat st {};
+    if (stat(module.path.c_str(), &st) == 0) {
+        module.hasFileId = true;
+        module.device = st.st_dev;
+        module.inode = st.st_ino;
+    }
+}
+
+Rz4Module* FindByFile(Registry& registry, const struct stat& st)
+{
+    for (const auto& m : registry.modules) {
+        if (m->hasFileId && m->device == st.st_dev && m->inode == st.st_ino)
+            return m.get();
+    }
+    return nullptr;
+}
+
+Rz4Module* FindBy(Registry& registry, auto predicate)
+{
+    const auto it = std::find_if(registry.modules.begin(), registry.modules.end(),
+                                 [&](const auto& m) { return predicate(*m); });
+    return it == registry.modules.end() ? nullptr : it->get();
+}
+
+// The table's name for an integer resource type.
+std::string_view IntegerTypeName(std::uintptr_t type)
+{
+    switch (type) {
+    case 2:
+        return "BITMAP";
+    case 3:
+    case 14:
+        return "ICON";
+    case 5:
+        return "DIALOG";
+    case 6:
+        return "STRING";
+    default:
+        return {};
+    }
+}
+
+std::string TypeName(LPCWSTR type)
+{
+    if (type == nullptr)
+        return {};
+    if (IS_INTRESOURCE(type))
+        return std::string(IntegerTypeName(reinterpret_cast<std::uintptr_t>(type)));
+    return WideToUtf8(type);
+}
+
+bool SameTypeName(const char* a, std::string_view b)
+{
+    if (a == nullptr)
+        return false;
+    const std::string_view sa(a);
+    return std::equal(sa.begin(), sa.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+        return upper(x) == upper(y);
+    });
+}
+
+const Rz4Resource* FindInTable(const Rz4ResourceTable* table, std::uint32_t id, std::string_view type)
+{
+    if (table == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < table->count; ++i) {
+        const Rz4Resource& r = table->entries[i];
+        if (r.id == id && SameTypeName(r.type, type))
+            return &r;
+    }
+    return nullptr;
+}
+
+const Rz4Resource* FindInChain(Registry& registry, std::uint32_t id, std::string_view type)
+{
+    for (const auto& m : registry.modules) {
+        if (const Rz4Resource* r = FindInTable(m->table, id, type))
+            return r;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+HMODULE LoadLibraryW(LPCWSTR absolutePath)
+{
+    if (absolutePath == nullptr || absolutePath[0] != L'/')
+        return nullptr;
+    const std::string path = WideToUtf8(absolutePath);
+
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return nullptr;
+    if (Rz4Module* known = FindByFile(registry, st))
+        return known;
+
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        return nullptr;
+    if (Rz4Module* known = FindBy(registry, [&](const Rz4Module& m) { return m.handle == handle; }))
+        return known;
+
+    auto* table = static_cast<const Rz4ResourceTable*>(dlsym(handle, kRz4ResourceTableSymbol));
+    if (!IsUsableTable(table))
+        table = nullptr;
+    // The tool's own library may have registered its table before anyone loaded its file.
+    if (table != nullptr) {
+        if (Rz4Module* known = FindBy(registry, [&](const Rz4Module& m) { return m.table == table; }))
+            return known;
+    }
+
+    auto module = std::make_unique<Rz4Module>();
+    module->handle = handle;
+    module->table = table;
+    IdentifyFile(*module, path.c_str());
+    registry.modules.push_back(std::move(module));
+    return registry.modules.back().get();
+}
+
+HMODULE RegisterOwnResourceTable(const Rz4ResourceTable* table)
+{
+    if (!IsUsableTable(table))
+        return nullptr;
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    if (Rz4Module* known = FindBy(registry, [&](const Rz4Module& m) { return m.table == table; })) {
+        registry.own = known;
+        return known;
+    }
+
+    auto module = std::make_unique<Rz4Module>();
+    module->table = table;
+    Dl_info info {};
+    if (dladdr(table, &info) != 0 && info.dli_fname != nullptr)
+        IdentifyFile(*module, info.dli_fname);
+    registry.modules.push_back(std::move(module));
+    registry.own = registry.modules.back().get();
+    return registry.own;
+}
+
+HMODULE GetOwnModule()
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    return registry.own;
+}
+
+std::wstring GetModulePath(HMODULE module)
+{
+    return module == nullptr ? std::wstring() : Utf8ToWide(module->path);
+}
+
+HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type)
+{
+    if (!IS_INTRESOURCE(name))
+        return nullptr; // resources are found by number only
+    const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(name));
+    const std::string typeName = TypeName(type);
+    if (module != nullptr)
+        return FindInTable(module->table, id, typeName);
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    return FindInChain(registry, id, typeName);
+}
+
+HGLOBAL LoadResource(HMODULE, HRSRC resource)
+{
+    return resource == nullptr ? nullptr : resource->data;
+}
+
+const void* LockResource(HGLOBAL resource)
+{
+    return resource;
+}
+
+DWORD SizeofResource(HMODULE, HRSRC resource)
+{
+    return resource == nullptr ? 0 : static_cast<DWORD>(resource->size);
+}
+
+std::span<const unsigned char> FindChainResource(std::uint32_t id, std::string_view type)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    const Rz4Resource* r = FindInChain(registry, id, type);
+    if (r == nullptr || r->data == nullptr)
+        return {};
+    return {r->data, r->size};
+}
