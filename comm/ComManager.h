@@ -1,0 +1,61 @@
+#pragma once
+// CComManager: the wizard's one link to the controller. It opens the serial port for each step of
+// work, runs request/reply transactions on it and checks the replies; the controller commands
+// built on SendRecv are members as well.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/serial/SerialPort.h"
+
+class CComManager
+{
+public:
+    static constexpr std::size_t kRecvBufSize = 4096;
+    // One byte of the buffer is kept for the terminating zero.
+    static constexpr std::size_t kMaxReplyLength = kRecvBufSize - 1;
+
+    CComManager();
+    // Copying takes every member as it stands, the port handle and the whole reply buffer included;
+    // the frame resets its instance by assigning a freshly constructed one.
+    CComManager(const CComManager&) = default;
+    CComManager& operator=(const CComManager&) = default;
+    // Leaves the port alone: callers close it after every step.
+    ~CComManager() = default;
+
+    // Port. OpenPort opens "/dev/" + portName (e.g. "ttyUSB0") at the fixed line settings:
+    // kResultOk, kResultPortNotOpened, kResultPortConfigFailed or kResultPortInUse.
+    int OpenPort(std::wstring portName);
+    void ClosePort();
+
+    // One transaction: ArmReceive, WriteBytes, ReadReply. On kResultOk the reply is in m_szRecvBuf
+    // and m_nRecvLen; otherwise kResultWriteFailed, kResultReadFailed, kResultWriteTimeout or
+    // kResultNoReply, and the port stays open.
+    int SendRecv(const char* data, int count);
+    // Discards whatever is queued, so that the next reply read is the answer to the next write.
+    int ArmReceive();
+    // Sends the bytes as they are: kResultOk, kResultWriteFailed or kResultWriteTimeout.
+    int WriteBytes(const char* data, int count);
+    // Clears the reply buffer and reads one reply: kResultOk, kResultReadFailed or kResultNoReply.
+    int ReadReply();
+
+    // Check code of the reply in m_szRecvBuf: kResultOk or kResultCrcMismatch / kResultBccMismatch.
+    int CheckCrc() const;
+    int CheckBcc() const;
+
+    std::wstring m_strPortPath;
+    SerialHandle m_hComm;
+    char m_szRecvBuf[kRecvBufSize];
+    int m_nRecvLen;
+    std::string m_strBkupWL;
+    std::string m_strBkupWR;
+    int m_nPlcKind;
+    std::FILE* m_pRomFile;
+    std::uint16_t m_wWebBlockCount;
+
+private:
+    // The reply as received; m_nRecvLen is taken only as far as the buffer goes.
+    std::string_view ReplyText() const;
+};

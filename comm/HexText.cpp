@@ -1,0 +1,62 @@
+// Hex digits for frame fields, and the random filler.
+#include "comm/HexText.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr int kFillerBytes = 255;
+
+std::string FormatHex(unsigned value, int digits)
+{
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i)
+    {
+        text[static_cast<std::size_t>(i)] = kHexDigits[value & 0xF];
+        value >>= 4;
+    }
+    return text;
+}
+
+} // namespace
+
+int HexDigitValue(char digit)
+{
+    const int code = static_cast<unsigned char>(digit);
+    if (code < 'A')
+    {
+        return code - '0';
+    }
+    if (code < 'a')
+    {
+        return code - 'A' + 10;
+    }
+    return code - 'a' + 10;
+}
+
+std::string FormatHex2(unsigned value)
+{
+    return FormatHex(value, 2);
+}
+
+std::string FormatHex4(unsigned value)
+{
+    return FormatHex(value, 4);
+}
+
+stRandomHex MakeRandomHex()
+{
+    stRandomHex filler{};
+    filler.hexText.reserve(2 * kFillerBytes);
+    for (int i = 0; i < kFillerBytes; ++i)
+    {
+        filler.hexText += FormatHex2(static_cast<unsigned>(std::rand()) % 256);
+    }
+    for (const char digit : filler.hexText)
+    {
+        filler.digitSum = static_cast<std::uint8_t>(filler.digitSum + static_cast<unsigned char>(digit));
+    }
+    return filler;
+}

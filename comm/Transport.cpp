@@ -1,0 +1,125 @@
+// The serial transport of the communication manager: opening and closing the port, and the
+// request/reply transaction.
+#include <cstring>
+
+#include "comm/ComManager.h"
+#include "comm/ResultCodes.h"
+
+namespace
+{
+
+// The controller's fixed line settings: 9600 bit/s, 8 data bits, odd parity, 1 stop bit.
+constexpr SerialLineSettings kLineSettings{9600, 8, SerialParity::Odd, 1};
+constexpr std::wstring_view kDevicePrefix = L"/dev/";
+constexpr int kOpenAttempts = 10;
+constexpr int kWriteLimitMs = 5000;
+// The reply must arrive within eleven waits of 500 ms.
+constexpr int kReplyLimitMs = 5500;
+// A reply without CR (the one-byte acknowledgements of the image download, or a reply cut short)
+// ends when the line has been quiet this long. A character takes 1.15 ms at 9600 bit/s with odd
+// parity; a USB-serial adapter holds received bytes for up to one latency-timer period (16 ms
+// by default) before it passes them on. 40 ms covers two such periods plus several character
+// times, yet adds little to a transaction.
+constexpr int kInterCharGapMs = 40;
+constexpr char kReplyEnd = '\r';
+
+int WriteResultCode(const SerialWriteResult& written, int count)
+{
+    if (!written.completed)
+    {
+        return kResultWriteTimeout;
+    }
+    if (written.error != 0 || written.transferred != static_cast<std::size_t>(count))
+    {
+        return kResultWriteFailed;
+    }
+    return kResultOk;
+}
+
+} // namespace
+
+int CComManager::OpenPort(std::wstring portName)
+{
+    m_strPortPath = std::wstring(kDevicePrefix) + portName;
+    SerialOpenResult opened{kInvalidSerialHandle, SerialOpenStatus::Failed};
+    for (int attempt = 0; attempt < kOpenAttempts && opened.status != SerialOpenStatus::Opened; ++attempt)
+    {
+        opened = SerialOpen(m_strPortPath);
+    }
+    m_hComm = opened.handle;
+    if (opened.status == SerialOpenStatus::InUse)
+    {
+        return kResultPortInUse;
+    }
+    if (opened.status == SerialOpenStatus::Failed)
+    {
+        return kResultPortNotOpened;
+    }
+    if (!SerialConfigure(m_hComm, kLineSettings))
+    {
+        ClosePort();
+        return kResultPortConfigFailed;
+    }
+    return kResultOk;
+}
+
+void CComManager::ClosePort()
+{
+    SerialClose(m_hComm);
+    m_hComm = kInvalidSerialHandle;
+}
+
+int CComManager::SendRecv(const char* data, int count)
+{
+    int result = ArmReceive();
+    if (result == kResultOk)
+    {
+        result = WriteBytes(data, count);
+    }
+    if (result == kResultOk)
+    {
+        result = ReadReply();
+    }
+    return result;
+}
+
+int CComManager::ArmReceive()
+{
+    return SerialPurge(m_hComm) ? kResultOk : kResultWriteFailed;
+}
+
+int CComManager::WriteBytes(const char* data, int count)
+{
+    if (count < 0)
+    {
+        return kResultWriteFailed;
+    }
+    const SerialWriteResult written = SerialWrite(m_hComm, data, static_cast<std::size_t>(count), kWriteLimitMs);
+    const int result = WriteResultCode(written, count);
+    if (result != kResultOk)
+    {
+        // What the device has not taken yet must not reach the controller later.
+        SerialDiscardOutput(m_hComm);
+    }
+    return result;
+}
+
+int CComManager::ReadReply()
+{
+    std::memset(m_szRecvBuf, 0, sizeof m_szRecvBuf);
+    m_nRecvLen = 0;
+    const SerialReplyResult reply =
+        SerialReadReply(m_hComm, m_szRecvBuf, {kReplyLimitMs, kInterCharGapMs, kMaxReplyLength, kReplyEnd});
+    switch (reply.status)
+    {
+    case SerialReplyStatus::Received:
+        m_nRecvLen = static_cast<int>(reply.length);
+        return kResultOk;
+    case SerialReplyStatus::NoReply:
+        return kResultNoReply;
+    case SerialReplyStatus::HungUp:
+    case SerialReplyStatus::Failed:
+        break;
+    }
+    return kResultReadFailed;
+}
