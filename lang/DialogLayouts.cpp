@@ -1,0 +1,206 @@
+#include "lang/DialogLayouts.h"
+
+#include "lang/ResourceIds.h"
+#include "platform/WinDef.h"
+
+namespace {
+
+// Every page has the same size; the frame leaves room for it beside the step column.
+constexpr int kMargin = 7;
+constexpr int kPageWidth = 290;
+constexpr int kPageHeight = 170;
+constexpr int kLine = 10; // one line of text
+constexpr int kIndent = 10;
+
+constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
+constexpr std::uint32_t kPageStyle = WS_CHILD | DS_CONTROL | DS_SETFONT;
+
+struct Box
+{
+    int x, y, cx, cy;
+};
+
+DialogControlTemplate Control(const wchar_t* className, int id, std::wstring text, Box box, std::uint32_t style)
+{
+    return {className, id, std::move(text), box.x, box.y, box.cx, box.cy, style};
+}
+
+DialogControlTemplate Text(int id, std::wstring text, Box box, std::uint32_t style = kChild)
+{
+    return Control(kClassStatic, id, std::move(text), box, style | SS_LEFT | WS_GROUP);
+}
+
+DialogControlTemplate PushButton(int id, std::wstring text, Box box, std::uint32_t kind = BS_PUSHBUTTON)
+{
+    return Control(kClassButton, id, std::move(text), box, kChild | WS_TABSTOP | kind);
+}
+
+DialogControlTemplate CheckBox(int id, std::wstring text, Box box)
+{
+    return Control(kClassButton, id, std::move(text), box, kChild | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX);
+}
+
+DialogControlTemplate Link(int id, std::wstring text, Box box)
+{
+    return Control(kClassLink, id, std::move(text), box, kChild | WS_TABSTOP | WS_GROUP);
+}
+
+DialogControlTemplate Animation(Box box)
+{
+    return Control(kClassAnimate, kAnimationId, L"", box, kChild | WS_GROUP | ACS_CENTER | ACS_TRANSPARENT);
+}
+
+DialogControlTemplate ProgressBar(int id, Box box, std::uint32_t visibility = WS_VISIBLE)
+{
+    return Control(kClassProgress, id, L"", box, WS_CHILD | visibility | WS_BORDER | PBS_SMOOTH);
+}
+
+DialogTemplate Page(const LanguageTexts& texts, std::vector<DialogControlTemplate> controls)
+{
+    return {L"", texts.fontName, texts.fontPointSize, 0, 0, kPageWidth, kPageHeight, kPageStyle, std::move(controls)};
+}
+
+DialogTemplate Frame(const LanguageTexts& texts)
+{
+    const FrameTexts& t = texts.frame;
+    constexpr int kStepPitch = 26;
+    constexpr int kLabelWidth = 70;
+    constexpr int kMarkerX = kMargin + kLabelWidth + 2;
+    constexpr int kMarkerWidth = 5;
+    constexpr int kPictureSize = 12;
+    // The frame places the pages 7 pixels right of the first marker; 5 units are more than that
+    // at any font size that a dialog uses.
+    constexpr int kPageX = kMarkerX + kMarkerWidth + 5;
+    constexpr int kWidth = kPageX + kPageWidth + kMargin;
+    constexpr int kSeparatorY = kMargin + kPageHeight + 4;
+    constexpr int kButtonY = kSeparatorY + 6;
+    constexpr int kButtonWidth = 56;
+    constexpr int kButtonHeight = 14;
+    constexpr int kButtonGap = 4;
+    constexpr int kHeight = kButtonY + kButtonHeight + kMargin;
+
+    std::vector<DialogControlTemplate> controls;
+    for (int step = 0; step < 5; ++step) {
+        const int y = kMargin + step * kStepPitch;
+        controls.push_back(Text(kStepLabelFirstId + step, t.stepNames[step], {kMargin, y, kLabelWidth, kLine}));
+        controls.push_back(Text(kStepMarkerFirstId + step, L"", {kMarkerX, y, kMarkerWidth, kLine}));
+        if (step < 4) {
+            controls.push_back(Control(kClassStatic, kStepPictureFirstId + step, L"",
+                                       {kMargin + (kLabelWidth - kPictureSize) / 2, y + kLine + 2, kPictureSize,
+                                        kPictureSize},
+                                       kChild | SS_BITMAP | SS_CENTERIMAGE));
+        }
+    }
+    controls.push_back(
+        Control(kClassStatic, IDC_STATIC, L"", {kMargin, kSeparatorY, kWidth - 2 * kMargin, 2}, kChild | SS_ETCHEDHORZ));
+
+    // Top on the left; OK, Back, Next and Cancel from the right edge inwards. The frame shows
+    // either Back, Next and Cancel (pages 1 to 4) or Top and OK (finish page).
+    const auto slot = [&](int fromRight) {
+        return Box{kWidth - kMargin - fromRight * (kButtonWidth + kButtonGap) - kButtonWidth, kButtonY, kButtonWidth,
+                   kButtonHeight};
+    };
+    controls.push_back(PushButton(kTopButtonId, t.top, {kMargin, kButtonY, kButtonWidth, kButtonHeight}));
+    controls.push_back(PushButton(IDOK, t.ok, slot(3)));
+    controls.push_back(PushButton(kBackButtonId, t.back, slot(2)));
+    controls.push_back(PushButton(kNextButtonId, t.next, slot(1), BS_DEFPUSHBUTTON));
+    controls.push_back(PushButton(IDCANCEL, t.cancel, slot(0)));
+
+    return {t.caption, texts.fontName, texts.fontPointSize, 0, 0, kWidth, kHeight,
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER, std::move(controls)};
+}
+
+DialogTemplate PreparationPage(const LanguageTexts& texts)
+{
+    const PreparationTexts& t = texts.preparation;
+    constexpr int kLabelWidth = 90;
+    constexpr int kValueX = kIndent + kLabelWidth + 4;
+    return Page(texts, {
+                           Text(IDC_STATIC, t.intro, {0, 0, kPageWidth, 2 * kLine}),
+                           Text(IDC_STATIC, t.v4Label, {kIndent, 24, kLabelWidth, kLine}),
+                           Text(kTargetVersionTextId, L"", {kValueX, 24, kPageWidth - kValueX, kLine}),
+                           Text(IDC_STATIC, t.lcLabel, {kIndent, 36, kLabelWidth, kLine}),
+                           Text(kLcTargetVersionTextId, L"", {kValueX, 36, kPageWidth - kValueX, kLine}),
+                           Text(IDC_STATIC, t.manualsIntro, {0, 54, kPageWidth, kLine}),
+                           Link(kManualLinkId, t.manualLink, {kIndent, 66, 200, kLine}),
+                           Link(kEthernetManualLinkId, t.ethernetManualLink, {kIndent, 78, 200, kLine}),
+                           Link(kProgrammingManualLinkId, t.programmingManualLink, {kIndent, 90, 200, kLine}),
+                           Text(IDC_STATIC, t.checklist, {0, 108, kPageWidth, 3 * kLine}),
+                           CheckBox(kPreparedCheckId, t.prepared, {0, 146, kPageWidth, kLine}),
+                       });
+}
+
+DialogTemplate ConnectionPage(const LanguageTexts& texts)
+{
+    const ConnectionTexts& t = texts.connection;
+    constexpr int kRefreshSize = 16;
+    // The combo box's height includes its drop-down list, as in any dialog template.
+    return Page(texts,
+                {
+                    Text(kGuide1TextId, t.selectPort, {0, 0, kPageWidth, kLine}),
+                    Control(kClassComboBox, kPortComboId, L"", {0, 14, kPageWidth - kRefreshSize - 6, 80},
+                            kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS),
+                    PushButton(kRefreshButtonId, L"", {kPageWidth - kRefreshSize - 2, 13, kRefreshSize, 14}, BS_ICON),
+                    Text(kGuide2TextId, t.optionsIntro, {0, 36, kPageWidth, kLine}),
+                    Control(kClassButton, kOption1RadioId, t.checkModeOption, {kIndent, 48, kPageWidth - kIndent, kLine},
+                            kChild | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
+                    Control(kClassButton, kOption2RadioId, t.skipModeOption, {kIndent, 60, kPageWidth - kIndent, kLine},
+                            kChild | BS_AUTORADIOBUTTON),
+                    Text(kGuide3TextId, t.nextHint, {0, 76, kPageWidth, kLine}),
+                    Animation({(kPageWidth - 100) / 2, 92, 100, 36}),
+                    Text(kConnectingTextId, t.connecting, {0, 134, kPageWidth, kLine}, WS_CHILD),
+                    ProgressBar(kConnectProgressId, {0, 148, kPageWidth, kLine}, 0),
+                });
+}
+
+DialogTemplate ModeCheckPage(const LanguageTexts& texts)
+{
+    const ModeCheckTexts& t = texts.modeCheck;
+    return Page(texts, {
+                           Text(IDC_STATIC, t.title, {0, 0, kPageWidth, kLine}),
+                           Text(IDC_STATIC, t.instructions, {0, 14, kPageWidth, 4 * kLine}),
+                           Animation({(kPageWidth - 100) / 2, 58, 100, 36}),
+                           CheckBox(kModeConfirmCheckId, t.confirmed, {0, 100, kPageWidth, kLine}),
+                       });
+}
+
+DialogTemplate VersionUpPage(const LanguageTexts& texts)
+{
+    const VersionUpTexts& t = texts.versionUp;
+    constexpr int kLabelWidth = 50;
+    return Page(texts, {
+                           Text(IDC_STATIC, t.modelLabel, {0, 0, kLabelWidth, kLine}),
+                           Text(kModelNameTextId, L"", {kLabelWidth + 4, 0, kPageWidth - kLabelWidth - 4, kLine}),
+                           Text(kVersionTextId, L"", {0, 14, kPageWidth, kLine}),
+                           Text(kNoticeTextId, L"", {0, 32, kPageWidth, 4 * kLine}),
+                           Text(kStatusTextId, L"", {0, 76, kPageWidth, 2 * kLine}),
+                           ProgressBar(kVersionUpProgressId, {0, 100, kPageWidth, kLine}, 0),
+                       });
+}
+
+DialogTemplate FinishPage(const LanguageTexts& texts)
+{
+    const FinishTexts& t = texts.finish;
+    constexpr int kLabelWidth = 50;
+    return Page(texts, {
+                           Text(IDC_STATIC, t.title, {0, 0, kPageWidth, kLine}),
+                           Text(IDC_STATIC, t.modelLabel, {0, 18, kLabelWidth, kLine}),
+                           Text(kModelNameTextId, L"", {kLabelWidth + 4, 18, kPageWidth - kLabelWidth - 4, kLine}),
+                           Text(kVersionTextId, L"", {0, 32, kPageWidth, kLine}),
+                           Text(IDC_STATIC, t.closingHint, {0, 52, kPageWidth, 2 * kLine}),
+                       });
+}
+
+} // namespace
+
+std::vector<std::pair<int, DialogTemplate>> BuildDialogTemplates(const LanguageTexts& texts)
+{
+    return {
+        {kFrameDialogId, Frame(texts)},
+        {kPreparationPageId, PreparationPage(texts)},
+        {kConnectionPageId, ConnectionPage(texts)},
+        {kModeCheckPageId, ModeCheckPage(texts)},
+        {kVersionUpPageId, VersionUpPage(texts)},
+        {kFinishPageId, FinishPage(texts)},
+    };
+}

@@ -1,0 +1,68 @@
+// Build-time generator: writes the resource source of one language library.
+//   rz4_langgen <en|ja> <output.cpp>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string_view>
+
+#include "lang/DialogLayouts.h"
+#include "lang/ResourceIds.h"
+#include "lang/generator/ResourceArt.h"
+#include "lang/generator/ResourceSourceWriter.h"
+#include "platform/res/AnimationClip.h"
+#include "platform/res/DialogTemplateFormat.h"
+#include "platform/res/Utf8.h"
+
+namespace {
+
+const LanguageTexts* TextsFor(std::string_view code)
+{
+    if (code == "en")
+        return &EnglishTexts();
+    if (code == "ja")
+        return &JapaneseTexts();
+    return nullptr;
+}
+
+std::vector<unsigned char> Utf8Bytes(const std::wstring& text)
+{
+    const std::string utf8 = WideToUtf8(text);
+    return {utf8.begin(), utf8.end()};
+}
+
+ResourceSourceWriter CollectResources(const LanguageTexts& texts)
+{
+    ResourceSourceWriter source;
+    for (const auto& [id, dialog] : BuildDialogTemplates(texts))
+        source.Add("DIALOG", static_cast<std::uint32_t>(id), SerializeDialogTemplate(dialog));
+    for (const auto& [id, text] : texts.strings)
+        source.Add("STRING", id, Utf8Bytes(text));
+    source.Add("BITMAP", kStepBitmapId, DrawStepBitmap());
+    source.Add("ICON", kIconId, DrawRefreshIcon());
+    source.Add("AVI", kAnimationClipId,
+               SerializeAnimationClip(kClipWidth, kClipHeight, kClipFrameIntervalMs, DrawConnectionClipFrames()));
+    return source;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 || TextsFor(argv[1]) == nullptr) {
+        std::fprintf(stderr, "usage: rz4_langgen <en|ja> <output.cpp>\n");
+        return 2;
+    }
+    try {
+        const std::string text = CollectResources(*TextsFor(argv[1])).Render();
+        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::fprintf(stderr, "rz4_langgen: cannot write %s\n", argv[2]);
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rz4_langgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
