@@ -3,7 +3,8 @@
 #include "lang/ResourceIds.h"
 #include "platform/WinDef.h"
 
-namespace {
+namespace
+{
 
 // Every page has the same size; the frame leaves room for it beside the step column.
 constexpr int kMargin = 7;
@@ -20,7 +21,8 @@ struct Box
     int x, y, cx, cy;
 };
 
-DialogControlTemplate Control(const wchar_t* className, int id, std::wstring text, Box box, std::uint32_t style)
+DialogControlTemplate Control(const wchar_t* className, int id, std::wstring text, Box box,
+                              std::uint32_t style)
 {
     return {className, id, std::move(text), box.x, box.y, box.cx, box.cy, style};
 }
@@ -57,7 +59,8 @@ DialogControlTemplate ProgressBar(int id, Box box, std::uint32_t visibility = WS
 
 DialogTemplate Page(const LanguageTexts& texts, std::vector<DialogControlTemplate> controls)
 {
-    return {L"", texts.fontName, texts.fontPointSize, 0, 0, kPageWidth, kPageHeight, kPageStyle, std::move(controls)};
+    return {L"",         texts.fontName, texts.fontPointSize, 0, 0, kPageWidth,
+            kPageHeight, kPageStyle,     std::move(controls)};
 }
 
 DialogTemplate Frame(const LanguageTexts& texts)
@@ -80,25 +83,29 @@ DialogTemplate Frame(const LanguageTexts& texts)
     constexpr int kHeight = kButtonY + kButtonHeight + kMargin;
 
     std::vector<DialogControlTemplate> controls;
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 5; ++step)
+    {
         const int y = kMargin + step * kStepPitch;
-        controls.push_back(Text(kStepLabelFirstId + step, t.stepNames[step], {kMargin, y, kLabelWidth, kLine}));
+        controls.push_back(
+            Text(kStepLabelFirstId + step, t.stepNames[step], {kMargin, y, kLabelWidth, kLine}));
         controls.push_back(Text(kStepMarkerFirstId + step, L"", {kMarkerX, y, kMarkerWidth, kLine}));
-        if (step < 4) {
-            controls.push_back(Control(kClassStatic, kStepPictureFirstId + step, L"",
-                                       {kMargin + (kLabelWidth - kPictureSize) / 2, y + kLine + 2, kPictureSize,
-                                        kPictureSize},
-                                       kChild | SS_BITMAP | SS_CENTERIMAGE));
+        if (step < 4)
+        {
+            controls.push_back(Control(
+                kClassStatic, kStepPictureFirstId + step, L"",
+                {kMargin + (kLabelWidth - kPictureSize) / 2, y + kLine + 2, kPictureSize, kPictureSize},
+                kChild | SS_BITMAP | SS_CENTERIMAGE));
         }
     }
-    controls.push_back(
-        Control(kClassStatic, IDC_STATIC, L"", {kMargin, kSeparatorY, kWidth - 2 * kMargin, 2}, kChild | SS_ETCHEDHORZ));
+    controls.push_back(Control(kClassStatic, IDC_STATIC, L"", {kMargin, kSeparatorY, kWidth - 2 * kMargin, 2},
+                               kChild | SS_ETCHEDHORZ));
 
     // Top on the left; OK, Back, Next and Cancel from the right edge inwards. The frame shows
     // either Back, Next and Cancel (pages 1 to 4) or Top and OK (finish page).
-    const auto slot = [&](int fromRight) {
-        return Box{kWidth - kMargin - fromRight * (kButtonWidth + kButtonGap) - kButtonWidth, kButtonY, kButtonWidth,
-                   kButtonHeight};
+    const auto slot = [&](int fromRight)
+    {
+        return Box{kWidth - kMargin - fromRight * (kButtonWidth + kButtonGap) - kButtonWidth, kButtonY,
+                   kButtonWidth, kButtonHeight};
     };
     controls.push_back(PushButton(kTopButtonId, t.top, {kMargin, kButtonY, kButtonWidth, kButtonHeight}));
     controls.push_back(PushButton(IDOK, t.ok, slot(3)));
@@ -106,8 +113,15 @@ DialogTemplate Frame(const LanguageTexts& texts)
     controls.push_back(PushButton(kNextButtonId, t.next, slot(1), BS_DEFPUSHBUTTON));
     controls.push_back(PushButton(IDCANCEL, t.cancel, slot(0)));
 
-    return {t.caption, texts.fontName, texts.fontPointSize, 0, 0, kWidth, kHeight,
-            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER, std::move(controls)};
+    return {t.caption,
+            texts.fontName,
+            texts.fontPointSize,
+            0,
+            0,
+            kWidth,
+            kHeight,
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
+            std::move(controls)};
 }
 
 DialogTemplate PreparationPage(const LanguageTexts& texts)
@@ -135,22 +149,24 @@ DialogTemplate ConnectionPage(const LanguageTexts& texts)
     const ConnectionTexts& t = texts.connection;
     constexpr int kRefreshSize = 16;
     // The combo box's height includes its drop-down list, as in any dialog template.
-    return Page(texts,
-                {
-                    Text(kGuide1TextId, t.selectPort, {0, 0, kPageWidth, kLine}),
-                    Control(kClassComboBox, kPortComboId, L"", {0, 14, kPageWidth - kRefreshSize - 6, 80},
-                            kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS),
-                    PushButton(kRefreshButtonId, L"", {kPageWidth - kRefreshSize - 2, 13, kRefreshSize, 14}, BS_ICON),
-                    Text(kGuide2TextId, t.optionsIntro, {0, 36, kPageWidth, kLine}),
-                    Control(kClassButton, kOption1RadioId, t.checkModeOption, {kIndent, 48, kPageWidth - kIndent, kLine},
-                            kChild | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
-                    Control(kClassButton, kOption2RadioId, t.skipModeOption, {kIndent, 60, kPageWidth - kIndent, kLine},
-                            kChild | BS_AUTORADIOBUTTON),
-                    Text(kGuide3TextId, t.nextHint, {0, 76, kPageWidth, kLine}),
-                    Animation({(kPageWidth - 100) / 2, 92, 100, 36}),
-                    Text(kConnectingTextId, t.connecting, {0, 134, kPageWidth, kLine}, WS_CHILD),
-                    ProgressBar(kConnectProgressId, {0, 148, kPageWidth, kLine}, 0),
-                });
+    return Page(
+        texts,
+        {
+            Text(kGuide1TextId, t.selectPort, {0, 0, kPageWidth, kLine}),
+            Control(kClassComboBox, kPortComboId, L"", {0, 14, kPageWidth - kRefreshSize - 6, 80},
+                    kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS),
+            PushButton(kRefreshButtonId, L"", {kPageWidth - kRefreshSize - 2, 13, kRefreshSize, 14}, BS_ICON),
+            Text(kGuide2TextId, t.optionsIntro, {0, 36, kPageWidth, kLine}),
+            Control(kClassButton, kOption1RadioId, t.checkModeOption,
+                    {kIndent, 48, kPageWidth - kIndent, kLine},
+                    kChild | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
+            Control(kClassButton, kOption2RadioId, t.skipModeOption,
+                    {kIndent, 60, kPageWidth - kIndent, kLine}, kChild | BS_AUTORADIOBUTTON),
+            Text(kGuide3TextId, t.nextHint, {0, 76, kPageWidth, kLine}),
+            Animation({(kPageWidth - 100) / 2, 92, 100, 36}),
+            Text(kConnectingTextId, t.connecting, {0, 134, kPageWidth, kLine}, WS_CHILD),
+            ProgressBar(kConnectProgressId, {0, 148, kPageWidth, kLine}, 0),
+        });
 }
 
 DialogTemplate ModeCheckPage(const LanguageTexts& texts)
@@ -168,27 +184,29 @@ DialogTemplate VersionUpPage(const LanguageTexts& texts)
 {
     const VersionUpTexts& t = texts.versionUp;
     constexpr int kLabelWidth = 50;
-    return Page(texts, {
-                           Text(IDC_STATIC, t.modelLabel, {0, 0, kLabelWidth, kLine}),
-                           Text(kModelNameTextId, L"", {kLabelWidth + 4, 0, kPageWidth - kLabelWidth - 4, kLine}),
-                           Text(kVersionTextId, L"", {0, 14, kPageWidth, kLine}),
-                           Text(kNoticeTextId, L"", {0, 32, kPageWidth, 4 * kLine}),
-                           Text(kStatusTextId, L"", {0, 76, kPageWidth, 2 * kLine}),
-                           ProgressBar(kVersionUpProgressId, {0, 100, kPageWidth, kLine}, 0),
-                       });
+    return Page(texts,
+                {
+                    Text(IDC_STATIC, t.modelLabel, {0, 0, kLabelWidth, kLine}),
+                    Text(kModelNameTextId, L"", {kLabelWidth + 4, 0, kPageWidth - kLabelWidth - 4, kLine}),
+                    Text(kVersionTextId, L"", {0, 14, kPageWidth, kLine}),
+                    Text(kNoticeTextId, L"", {0, 32, kPageWidth, 4 * kLine}),
+                    Text(kStatusTextId, L"", {0, 76, kPageWidth, 2 * kLine}),
+                    ProgressBar(kVersionUpProgressId, {0, 100, kPageWidth, kLine}, 0),
+                });
 }
 
 DialogTemplate FinishPage(const LanguageTexts& texts)
 {
     const FinishTexts& t = texts.finish;
     constexpr int kLabelWidth = 50;
-    return Page(texts, {
-                           Text(IDC_STATIC, t.title, {0, 0, kPageWidth, kLine}),
-                           Text(IDC_STATIC, t.modelLabel, {0, 18, kLabelWidth, kLine}),
-                           Text(kModelNameTextId, L"", {kLabelWidth + 4, 18, kPageWidth - kLabelWidth - 4, kLine}),
-                           Text(kVersionTextId, L"", {0, 32, kPageWidth, kLine}),
-                           Text(IDC_STATIC, t.closingHint, {0, 52, kPageWidth, 2 * kLine}),
-                       });
+    return Page(texts,
+                {
+                    Text(IDC_STATIC, t.title, {0, 0, kPageWidth, kLine}),
+                    Text(IDC_STATIC, t.modelLabel, {0, 18, kLabelWidth, kLine}),
+                    Text(kModelNameTextId, L"", {kLabelWidth + 4, 18, kPageWidth - kLabelWidth - 4, kLine}),
+                    Text(kVersionTextId, L"", {0, 32, kPageWidth, kLine}),
+                    Text(IDC_STATIC, t.closingHint, {0, 52, kPageWidth, 2 * kLine}),
+                });
 }
 
 } // namespace

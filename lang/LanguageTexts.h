@@ -25,12 +25,12 @@ struct PreparationTexts
 
 struct ConnectionTexts
 {
-    std::wstring selectPort;       // 8019
-    std::wstring optionsIntro;     // 8021
-    std::wstring checkModeOption;  // radio button 8017
-    std::wstring skipModeOption;   // radio button 8018
-    std::wstring nextHint;         // 8022
-    std::wstring connecting;       // 8023
+    std::wstring selectPort;      // 8019
+    std::wstring optionsIntro;    // 8021
+    std::wstring checkModeOption; // radio button 8017
+    std::wstring skipModeOption;  // radio button 8018
+    std::wstring nextHint;        // 8022
+    std::wstring connecting;      // 8023
 };
 
 struct ModeCheckTexts

@@ -1,10 +1,5 @@
 // Build-time generator: writes the resource source of one language library.
 //   rz4_langgen <en|ja> <output.cpp>
-#include <cstdio>
-#include <exception>
-#include <fstream>
-#include <string_view>
-
 #include "lang/DialogLayouts.h"
 #include "lang/ResourceIds.h"
 #include "lang/generator/ResourceArt.h"
@@ -13,7 +8,13 @@
 #include "platform/res/DialogTemplateFormat.h"
 #include "platform/res/Utf8.h"
 
-namespace {
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string_view>
+
+namespace
+{
 
 const LanguageTexts* TextsFor(std::string_view code)
 {
@@ -39,8 +40,9 @@ ResourceSourceWriter CollectResources(const LanguageTexts& texts)
         source.Add("STRING", id, Utf8Bytes(text));
     source.Add("BITMAP", kStepBitmapId, DrawStepBitmap());
     source.Add("ICON", kIconId, DrawRefreshIcon());
-    source.Add("AVI", kAnimationClipId,
-               SerializeAnimationClip(kClipWidth, kClipHeight, kClipFrameIntervalMs, DrawConnectionClipFrames()));
+    source.Add(
+        "AVI", kAnimationClipId,
+        SerializeAnimationClip(kClipWidth, kClipHeight, kClipFrameIntervalMs, DrawConnectionClipFrames()));
     return source;
 }
 
@@ -48,19 +50,24 @@ ResourceSourceWriter CollectResources(const LanguageTexts& texts)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || TextsFor(argv[1]) == nullptr) {
+    if (argc != 3 || TextsFor(argv[1]) == nullptr)
+    {
         std::fprintf(stderr, "usage: rz4_langgen <en|ja> <output.cpp>\n");
         return 2;
     }
-    try {
+    try
+    {
         const std::string text = CollectResources(*TextsFor(argv[1])).Render();
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out << text;
-        if (!out.flush()) {
+        if (!out.flush())
+        {
             std::fprintf(stderr, "rz4_langgen: cannot write %s\n", argv[2]);
             return 1;
         }
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         std::fprintf(stderr, "rz4_langgen: %s\n", e.what());
         return 1;
     }

@@ -6,7 +6,8 @@
 #include <QPainterPath>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 constexpr int kImageSize = 16;
 const QColor kMaskWhite(255, 255, 255);
@@ -109,7 +110,8 @@ std::vector<PngBytes> DrawConnectionClipFrames()
     constexpr int kCableEnd = 84;
     constexpr int kCableY = 24;
     std::vector<PngBytes> frames;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < kFrames; ++frame)
+    {
         QImage image = Canvas(kClipWidth, kClipHeight);
         QPainter p(&image);
         DrawPc(p);
@@ -120,7 +122,8 @@ std::vector<PngBytes> DrawConnectionClipFrames()
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(230, 120, 20));
         const int step = (kCableEnd - kCableStart) / kFrames;
-        for (int packet = 0; packet < 2; ++packet) {
+        for (int packet = 0; packet < 2; ++packet)
+        {
             const int x = kCableStart + ((frame + packet * kFrames / 2) % kFrames) * step;
             p.drawRect(x, kCableY - 3, 6, 6);
         }

@@ -7,11 +7,11 @@
 
 class ResourceSourceWriter
 {
-public:
+  public:
     void Add(std::string type, std::uint32_t id, std::vector<unsigned char> bytes);
     std::string Render() const;
 
-private:
+  private:
     struct Entry
     {
         std::string type;

@@ -1,12 +1,13 @@
 #include "platform/res/AnimationClip.h"
 
+#include "platform/res/ByteStream.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "platform/res/ByteStream.h"
-
-namespace {
+namespace
+{
 
 constexpr unsigned char kMagic[4] = {'R', 'Z', '4', 'A'};
 
@@ -31,7 +32,8 @@ std::vector<unsigned char> SerializeAnimationClip(int width, int height, int fra
     if (pngFrames.size() > std::numeric_limits<std::uint16_t>::max())
         throw std::length_error("too many frames in a clip");
     out.WriteU16(static_cast<std::uint16_t>(pngFrames.size()));
-    for (const auto& frame : pngFrames) {
+    for (const auto& frame : pngFrames)
+    {
         out.WriteU32(static_cast<std::uint32_t>(frame.size()));
         out.WriteBytes(frame);
     }
@@ -52,7 +54,8 @@ std::optional<AnimationClip> ParseAnimationClip(std::span<const unsigned char> d
     clip.width = width;
     clip.height = height;
     clip.frameIntervalMs = interval;
-    for (std::uint16_t i = 0; i < count; ++i) {
+    for (std::uint16_t i = 0; i < count; ++i)
+    {
         std::uint32_t length = 0;
         std::span<const unsigned char> frame;
         if (!in.ReadU32(length) || !in.ReadBytes(length, frame))

@@ -8,7 +8,7 @@
 
 class ByteReader
 {
-public:
+  public:
     explicit ByteReader(std::span<const unsigned char> data) : data_(data) {}
 
     bool ReadU16(std::uint16_t& value);
@@ -22,14 +22,14 @@ public:
 
     bool AtEnd() const { return pos_ == data_.size(); }
 
-private:
+  private:
     std::span<const unsigned char> data_;
     std::size_t pos_ = 0;
 };
 
 class ByteWriter
 {
-public:
+  public:
     void WriteU16(std::uint16_t value);
     void WriteU32(std::uint32_t value);
     void WriteI16(int value);
@@ -39,6 +39,6 @@ public:
 
     const std::vector<unsigned char>& Bytes() const { return bytes_; }
 
-private:
+  private:
     std::vector<unsigned char> bytes_;
 };

@@ -1,11 +1,11 @@
 #pragma once
 // A dialog template as the window layer consumes it: the parsed form of a "DIALOG" resource.
 // Positions and sizes are in dialog units, as in the resource.
+#include "platform/res/WindowStyles.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/res/WindowStyles.h"
 
 struct DialogControlTemplate
 {

@@ -1,14 +1,15 @@
 #include "platform/res/DialogTemplateFormat.h"
 
+#include "platform/res/ByteStream.h"
+#include "platform/res/Utf8.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/res/ByteStream.h"
-#include "platform/res/Utf8.h"
-
-namespace {
+namespace
+{
 
 constexpr unsigned char kMagic[4] = {'R', 'Z', '4', 'D'};
 
@@ -66,7 +67,8 @@ std::vector<unsigned char> SerializeDialogTemplate(const DialogTemplate& dialog)
     out.WriteShortString(WideToUtf8(dialog.caption));
     out.WriteShortString(WideToUtf8(dialog.fontName));
     out.WriteU16(static_cast<std::uint16_t>(dialog.controls.size()));
-    for (const auto& control : dialog.controls) {
+    for (const auto& control : dialog.controls)
+    {
         out.WriteShortString(WideToUtf8(control.className));
         out.WriteI32(control.id);
         out.WriteShortString(WideToUtf8(control.text));
@@ -97,7 +99,8 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::span<const unsigned char>
     // Each control takes at least 20 bytes, so a count cannot make the parser reserve much more
     // than the data itself holds.
     dialog.controls.reserve(std::min<std::size_t>(controlCount, data.size() / 20));
-    for (std::uint16_t i = 0; i < controlCount; ++i) {
+    for (std::uint16_t i = 0; i < controlCount; ++i)
+    {
         DialogControlTemplate control;
         if (!ReadControl(in, control))
             return std::nullopt;

@@ -8,12 +8,12 @@
 //
 // where str is a u16 byte length followed by that many bytes of UTF-8. The data ends exactly
 // after the last control.
+#include "platform/res/DialogTemplate.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "platform/res/DialogTemplate.h"
 
 inline constexpr std::uint16_t kDialogTemplateFormatVersion = 1;
 

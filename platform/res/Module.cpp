@@ -1,16 +1,15 @@
 #include "platform/res/Module.h"
 
-#include <dlfcn.h>
-#include <sys/stat.h>
+#include "platform/res/Utf8.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 #include <vector>
-
-#include "platform/res/Utf8.h"
 
 struct Rz4Module
 {
@@ -22,7 +21,8 @@ struct Rz4Module
     const Rz4ResourceTable* table = nullptr; // null when the module exports none
 };
 
-namespace {
+namespace
+{
 
 struct Registry
 {
@@ -48,8 +48,11 @@ void IdentifyFile(Rz4Module& module, const char* path)
 {
     char resolved[PATH_MAX];
     module.path = realpath(path, resolved) != nullptr ? resolved : path;
-    struct stat st {};
-    if (stat(module.path.c_str(), &st) == 0) {
+    struct stat st
+    {
+    };
+    if (stat(module.path.c_str(), &st) == 0)
+    {
         module.hasFileId = true;
         module.device = st.st_dev;
         module.inode = st.st_ino;
@@ -58,7 +61,8 @@ void IdentifyFile(Rz4Module& module, const char* path)
 
 Rz4Module* FindByFile(Registry& registry, const struct stat& st)
 {
-    for (const auto& m : registry.modules) {
+    for (const auto& m : registry.modules)
+    {
         if (m->hasFileId && m->device == st.st_dev && m->inode == st.st_ino)
             return m.get();
     }
@@ -75,7 +79,8 @@ Rz4Module* FindBy(Registry& registry, auto predicate)
 // The table's name for an integer resource type.
 std::string_view IntegerTypeName(std::uintptr_t type)
 {
-    switch (type) {
+    switch (type)
+    {
     case 2:
         return "BITMAP";
     case 3:
@@ -104,17 +109,21 @@ bool SameTypeName(const char* a, std::string_view b)
     if (a == nullptr)
         return false;
     const std::string_view sa(a);
-    return std::equal(sa.begin(), sa.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-        return upper(x) == upper(y);
-    });
+    return std::equal(sa.begin(), sa.end(), b.begin(), b.end(),
+                      [](char x, char y)
+                      {
+                          const auto upper = [](char c)
+                          { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+                          return upper(x) == upper(y);
+                      });
 }
 
 const Rz4Resource* FindInTable(const Rz4ResourceTable* table, std::uint32_t id, std::string_view type)
 {
     if (table == nullptr)
         return nullptr;
-    for (std::size_t i = 0; i < table->count; ++i) {
+    for (std::size_t i = 0; i < table->count; ++i)
+    {
         const Rz4Resource& r = table->entries[i];
         if (r.id == id && SameTypeName(r.type, type))
             return &r;
@@ -124,7 +133,8 @@ const Rz4Resource* FindInTable(const Rz4ResourceTable* table, std::uint32_t id, 
 
 const Rz4Resource* FindInChain(Registry& registry, std::uint32_t id, std::string_view type)
 {
-    for (const auto& m : registry.modules) {
+    for (const auto& m : registry.modules)
+    {
         if (const Rz4Resource* r = FindInTable(m->table, id, type))
             return r;
     }
@@ -141,7 +151,9 @@ HMODULE LoadLibraryW(LPCWSTR absolutePath)
 
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (stat(path.c_str(), &st) != 0)
         return nullptr;
     if (Rz4Module* known = FindByFile(registry, st))
@@ -157,7 +169,8 @@ HMODULE LoadLibraryW(LPCWSTR absolutePath)
     if (!IsUsableTable(table))
         table = nullptr;
     // The tool's own library may have registered its table before anyone loaded its file.
-    if (table != nullptr) {
+    if (table != nullptr)
+    {
         if (Rz4Module* known = FindBy(registry, [&](const Rz4Module& m) { return m.table == table; }))
             return known;
     }
@@ -176,14 +189,15 @@ HMODULE RegisterOwnResourceTable(const Rz4ResourceTable* table)
         return nullptr;
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    if (Rz4Module* known = FindBy(registry, [&](const Rz4Module& m) { return m.table == table; })) {
+    if (Rz4Module* known = FindBy(registry, [&](const Rz4Module& m) { return m.table == table; }))
+    {
         registry.own = known;
         return known;
     }
 
     auto module = std::make_unique<Rz4Module>();
     module->table = table;
-    Dl_info info {};
+    Dl_info info{};
     if (dladdr(table, &info) != 0 && info.dli_fname != nullptr)
         IdentifyFile(*module, info.dli_fname);
     registry.modules.push_back(std::move(module));
@@ -229,6 +243,13 @@ const void* LockResource(HGLOBAL resource)
 DWORD SizeofResource(HMODULE, HRSRC resource)
 {
     return resource == nullptr ? 0 : static_cast<DWORD>(resource->size);
+}
+
+std::span<const Rz4Resource> ModuleResources(HMODULE module)
+{
+    if (module == nullptr || module->table == nullptr)
+        return {};
+    return {module->table->entries, module->table->count};
 }
 
 std::span<const unsigned char> FindChainResource(std::uint32_t id, std::string_view type)

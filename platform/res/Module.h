@@ -3,13 +3,13 @@
 // path, or the tool's own library; every module that exports a resource table (the symbol
 // kRz4ResourceTableSymbol) joins the chain, in the order the modules were loaded. Modules are
 // never unloaded, so every pointer handed out here stays valid for the life of the process.
+#include "platform/WinDef.h"
+#include "platform/res/ResourceTable.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "platform/WinDef.h"
-#include "platform/res/ResourceTable.h"
 
 using HRSRC = const Rz4Resource*;
 using HGLOBAL = const void*;
@@ -45,6 +45,9 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 // A pointer into the module's mapped data: read-only, not a copy.
 const void* LockResource(HGLOBAL resource);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
+
+// Every resource of `module`'s table, in table order; empty for a module without a table.
+std::span<const Rz4Resource> ModuleResources(HMODULE module);
 
 // The bytes of resource `id` of `type` from the first module of the chain that has it; empty
 // when none has it.

@@ -1,9 +1,9 @@
 #include "platform/res/StringResource.h"
 
-#include <string_view>
-
 #include "platform/res/Module.h"
 #include "platform/res/Utf8.h"
+
+#include <string_view>
 
 std::wstring LoadStringW(UINT id)
 {
@@ -16,18 +16,24 @@ std::wstring FormatResourceString(const std::wstring& format, const std::vector<
     std::wstring out;
     out.reserve(format.size());
     std::size_t nextArg = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
+    for (std::size_t i = 0; i < format.size(); ++i)
+    {
         const wchar_t c = format[i];
         const wchar_t next = i + 1 < format.size() ? format[i + 1] : L'\0';
-        if (c == L'%' && next == L's') {
+        if (c == L'%' && next == L's')
+        {
             if (nextArg < args.size())
                 out += args[nextArg];
             ++nextArg;
             ++i;
-        } else if (c == L'%' && next == L'%') {
+        }
+        else if (c == L'%' && next == L'%')
+        {
             out += L'%';
             ++i;
-        } else {
+        }
+        else
+        {
             out += c;
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Strings of the resource chain and their safe formatting.
+#include "platform/WinDef.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/WinDef.h"
 
 // String `id` from the first module of the chain that has it, decoded from UTF-8; empty when no
 // module has it.

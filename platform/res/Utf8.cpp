@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -27,23 +28,31 @@ char32_t DecodeOne(std::string_view s, std::size_t& pos)
     int length = 0;
     char32_t value = 0;
     char32_t minimum = 0;
-    if ((lead & 0xE0u) == 0xC0u) {
+    if ((lead & 0xE0u) == 0xC0u)
+    {
         length = 2;
         value = lead & 0x1Fu;
         minimum = 0x80;
-    } else if ((lead & 0xF0u) == 0xE0u) {
+    }
+    else if ((lead & 0xF0u) == 0xE0u)
+    {
         length = 3;
         value = lead & 0x0Fu;
         minimum = 0x800;
-    } else if ((lead & 0xF8u) == 0xF0u) {
+    }
+    else if ((lead & 0xF8u) == 0xF0u)
+    {
         length = 4;
         value = lead & 0x07u;
         minimum = 0x10000;
-    } else {
+    }
+    else
+    {
         return kReplacement;
     }
 
-    for (int i = 1; i < length; ++i) {
+    for (int i = 1; i < length; ++i)
+    {
         if (pos >= s.size() || !IsContinuation(static_cast<unsigned char>(s[pos])))
             return kReplacement; // the byte that broke the sequence starts the next one
         value = (value << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3Fu);
@@ -55,16 +64,23 @@ char32_t DecodeOne(std::string_view s, std::size_t& pos)
 
 void AppendUtf8(std::string& out, char32_t c)
 {
-    if (c < 0x80) {
+    if (c < 0x80)
+    {
         out += static_cast<char>(c);
-    } else if (c < 0x800) {
+    }
+    else if (c < 0x800)
+    {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
+    }
+    else if (c < 0x10000)
+    {
         out += static_cast<char>(0xE0 | (c >> 12));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    }
+    else
+    {
         out += static_cast<char>(0xF0 | (c >> 18));
         out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -88,7 +104,8 @@ std::string WideToUtf8(std::wstring_view wide)
 {
     std::string out;
     out.reserve(wide.size());
-    for (const wchar_t w : wide) {
+    for (const wchar_t w : wide)
+    {
         const auto c = static_cast<char32_t>(static_cast<std::uint32_t>(w));
         AppendUtf8(out, IsScalarValue(c) ? c : kReplacement);
     }
