@@ -1,12 +1,16 @@
 #include "tests/support/MockSerialTestbed.h"
 
+#include <fcntl.h>
 #include <umockdev.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,34 +46,43 @@ std::string UsbDevicePath(std::size_t index)
 // The record text of one device and its parents, in umockdev's record format (P: device path,
 // E: udev property, A: sysfs attribute, N: device node). Majors and minors follow the kernel's
 // numbering for USB-serial (188) and built-in (4, from minor 64) ports.
-std::string DeviceRecord(const MockSerialDevice& device, std::size_t index, std::string& usbDevicePath)
+std::string DeviceRecord(const MockSerialDevice& device, std::size_t index)
 {
     std::string record;
     std::string ttyPath;
-    std::string dev;
+    std::string deviceNumber;
     if (device.usb) {
-        usbDevicePath = UsbDevicePath(index);
+        const std::string usbDevicePath = UsbDevicePath(index);
         const std::string interfacePath = usbDevicePath + "/1-" + std::to_string(index + 1) + ":1.0";
         record += "P: " + usbDevicePath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n\n";
         record += "P: " + interfacePath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\n\n";
         ttyPath = interfacePath + "/tty/" + device.nodeName;
-        dev = "188:" + std::to_string(index);
+        deviceNumber = "188:" + std::to_string(index);
     } else {
-        usbDevicePath.clear();
         ttyPath = "/devices/platform/serial8250/tty/" + device.nodeName;
-        dev = "4:" + std::to_string(64 + index);
+        deviceNumber = "4:" + std::to_string(64 + index);
     }
     record += "P: " + ttyPath + "\nN: " + device.nodeName + "\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/" + device.nodeName
               + "\n";
     if (device.modelEnc)
         record += "E: ID_MODEL_ENC=" + *device.modelEnc + "\n";
-    record += "A: dev=" + dev + "\n\n";
+    record += "A: dev=" + deviceNumber + "\n\n";
     return record;
 }
 
 bool HasLineBreak(const std::optional<std::string>& text)
 {
     return text && text->find('\n') != std::string::npos;
+}
+
+// Opens the terminal side of the pseudo-terminal behind a mocked node by its own /dev/pts name,
+// which umockdev does not redirect.
+int OpenTerminalSide(int master)
+{
+    char name[64];
+    if (master < 0 || ptsname_r(master, name, sizeof name) != 0)
+        return -1;
+    return open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
 }
 
 void ThrowIfFailed(bool succeeded, GError* failure, const std::string& what)
@@ -104,9 +117,12 @@ struct MockSerialTestbed::Testbed
 {
     UMockdevTestbed* bed = umockdev_testbed_new();
     UMockdevIoctlBase* ioctlHandler = umockdev_ioctl_base_new();
+    std::vector<int> heldTerminalSides;
 
     ~Testbed()
     {
+        for (const int terminal : heldTerminalSides)
+            close(terminal);
         g_object_unref(bed);
         g_object_unref(ioctlHandler);
     }
@@ -124,20 +140,26 @@ MockSerialTestbed::MockSerialTestbed(const std::vector<MockSerialDevice>& device
         if (device.nodeName.empty() || HasLineBreak(device.modelEnc) || (!device.usb && device.usbProduct))
             throw std::runtime_error("malformed mocked serial device " + device.nodeName);
 
-        std::string usbDevicePath;
-        const std::string record = DeviceRecord(device, index, usbDevicePath);
+        const std::string record = DeviceRecord(device, index);
         GError* failure = nullptr;
         ThrowIfFailed(umockdev_testbed_add_from_string(testbed_->bed, record.c_str(), &failure), failure,
                       "umockdev rejected " + device.nodeName);
         // Written as an attribute file rather than a record line, so that any text arrives as it
         // stands; the kernel ends sysfs text with a line feed.
         if (device.usbProduct)
-            umockdev_testbed_set_attribute(testbed_->bed, ("/sys" + usbDevicePath).c_str(), "product",
+            umockdev_testbed_set_attribute(testbed_->bed, ("/sys" + UsbDevicePath(index)).c_str(), "product",
                                            (*device.usbProduct + "\n").c_str());
 
         const std::string node = "/dev/" + device.nodeName;
         ThrowIfFailed(umockdev_testbed_attach_ioctl(testbed_->bed, node.c_str(), testbed_->ioctlHandler, &failure),
                       failure, "cannot serve ioctl on " + node);
+
+        // Held open like a plugged-in cable, so that the master end does not see a hang-up each
+        // time the code under test closes the port between two steps.
+        const int terminal = OpenTerminalSide(MasterFd(device.nodeName));
+        if (terminal < 0)
+            throw std::runtime_error("cannot hold the terminal side of " + node);
+        testbed_->heldTerminalSides.push_back(terminal);
     }
 }
 

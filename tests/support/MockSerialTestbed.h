@@ -36,8 +36,8 @@ public:
     MockSerialTestbed& operator=(const MockSerialTestbed&) = delete;
 
     // Master end of the pseudo-terminal behind /dev/<nodeName>, or -1 for a node the testbed does
-    // not have. The testbed owns it; do not close it. Until the code under test opens the port,
-    // and after it closes it, the master polls POLLHUP and reads fail with EIO.
+    // not have. The testbed owns it; do not close it. The testbed also holds the terminal side
+    // open, so the master never sees a hang-up, also while the code under test has the port closed.
     int MasterFd(const std::string& nodeName) const;
 
 private:

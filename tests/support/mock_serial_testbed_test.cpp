@@ -30,6 +30,10 @@ TEST(MockSerialTestbed, MockedNodeTakesTtyRequestsAndCarriesDataBothWays)
     const int master = testbed.MasterFd("ttyUSB0");
     ASSERT_GE(master, 0);
 
+    // Nobody has the port open yet, and yet the far end does not hang up.
+    pollfd quiet{master, POLLIN, 0};
+    EXPECT_EQ(poll(&quiet, 1, 0), 0) << "revents " << quiet.revents;
+
     const int port = open("/dev/ttyUSB0", O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(port, 0) << "errno " << errno;
     // Direct tty ioctls fail with ENOTTY on a mocked node unless the harness serves them.
