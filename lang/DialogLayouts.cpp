@@ -10,7 +10,8 @@ namespace
 constexpr int kMargin = 7;
 constexpr int kPageWidth = 290;
 constexpr int kPageHeight = 170;
-constexpr int kLine = 10; // one line of text
+constexpr int kLine = 10;    // one line of text
+constexpr int kBoxLine = 12; // a check box or radio button: its mark is taller than a line of text
 constexpr int kIndent = 10;
 
 constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
@@ -140,7 +141,7 @@ DialogTemplate PreparationPage(const LanguageTexts& texts)
                            Link(kEthernetManualLinkId, t.ethernetManualLink, {kIndent, 78, 200, kLine}),
                            Link(kProgrammingManualLinkId, t.programmingManualLink, {kIndent, 90, 200, kLine}),
                            Text(IDC_STATIC, t.checklist, {0, 108, kPageWidth, 3 * kLine}),
-                           CheckBox(kPreparedCheckId, t.prepared, {0, 146, kPageWidth, kLine}),
+                           CheckBox(kPreparedCheckId, t.prepared, {0, 146, kPageWidth, kBoxLine}),
                        });
 }
 
@@ -158,11 +159,11 @@ DialogTemplate ConnectionPage(const LanguageTexts& texts)
             PushButton(kRefreshButtonId, L"", {kPageWidth - kRefreshSize - 2, 13, kRefreshSize, 14}, BS_ICON),
             Text(kGuide2TextId, t.optionsIntro, {0, 36, kPageWidth, kLine}),
             Control(kClassButton, kOption1RadioId, t.checkModeOption,
-                    {kIndent, 48, kPageWidth - kIndent, kLine},
+                    {kIndent, 48, kPageWidth - kIndent, kBoxLine},
                     kChild | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
             Control(kClassButton, kOption2RadioId, t.skipModeOption,
-                    {kIndent, 60, kPageWidth - kIndent, kLine}, kChild | BS_AUTORADIOBUTTON),
-            Text(kGuide3TextId, t.nextHint, {0, 76, kPageWidth, kLine}),
+                    {kIndent, 62, kPageWidth - kIndent, kBoxLine}, kChild | BS_AUTORADIOBUTTON),
+            Text(kGuide3TextId, t.nextHint, {0, 78, kPageWidth, kLine}),
             Animation({(kPageWidth - 100) / 2, 92, 100, 36}),
             Text(kConnectingTextId, t.connecting, {0, 134, kPageWidth, kLine}, WS_CHILD),
             ProgressBar(kConnectProgressId, {0, 148, kPageWidth, kLine}, 0),
@@ -176,7 +177,7 @@ DialogTemplate ModeCheckPage(const LanguageTexts& texts)
                            Text(IDC_STATIC, t.title, {0, 0, kPageWidth, kLine}),
                            Text(IDC_STATIC, t.instructions, {0, 14, kPageWidth, 4 * kLine}),
                            Animation({(kPageWidth - 100) / 2, 58, 100, 36}),
-                           CheckBox(kModeConfirmCheckId, t.confirmed, {0, 100, kPageWidth, kLine}),
+                           CheckBox(kModeConfirmCheckId, t.confirmed, {0, 100, kPageWidth, kBoxLine}),
                        });
 }
 
