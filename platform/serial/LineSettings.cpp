@@ -147,8 +147,8 @@ bool SerialConfigure(SerialHandle handle, const SerialLineSettings& settings)
     {
         return true;
     }
-    // The C library re-reads the record after writing it and reports EINVAL when the device
-    // dropped PARENB. A pty always does; accept it there when everything else took effect.
+    // The C library reads the record back after writing it and reports EINVAL when PARENB did not
+    // hold, which on a pty it never does. Accept the pty when everything else took effect.
     termios readBack{};
     return errno == EINVAL && pseudoTerminal && ::tcgetattr(handle, &readBack) == 0 &&
            LineSettingsMatch(readBack, *wanted, pseudoTerminal);

@@ -12,7 +12,7 @@
 std::optional<termios> WithLineSettings(const termios& current, const SerialLineSettings& settings);
 
 // Whether the device's record already carries everything WithLineSettings sets. A pseudo-terminal
-// carries no parity: it keeps PARODD but always reads back without PARENB, so for it PARENB is
+// carries no parity: it keeps PARODD but always reads back without PARENB, so for a pty PARENB is
 // left out of the comparison.
 bool LineSettingsMatch(const termios& actual, const termios& wanted, bool pseudoTerminal);
 
