@@ -1,0 +1,151 @@
+#include "platform/ui/Gdi.h"
+
+#include "platform/ui/Paint.h"
+#include "platform/ui/WindowTree.h"
+#include "platform/ui/Wnd.h"
+
+namespace
+{
+// The classic face colour of dialogs and buttons.
+constexpr COLORREF kButtonFace = RGB(240, 240, 240);
+constexpr COLORREF kWindowBackground = RGB(255, 255, 255);
+
+GdiBrush MakeBrush(COLORREF color, bool hollow)
+{
+    GdiBrush brush;
+    brush.color = color;
+    brush.hollow = hollow;
+    return brush;
+}
+
+// What a device context starts with selected.
+CBrush& DefaultBrush()
+{
+    static CBrush brush(kWindowBackground);
+    return brush;
+}
+} // namespace
+
+HGDIOBJ GetStockObject(int index)
+{
+    static const GdiBrush white = MakeBrush(kWindowBackground, false);
+    static const GdiBrush null = MakeBrush(0, true);
+    switch (index)
+    {
+    case WHITE_BRUSH:
+        return &white;
+    case NULL_BRUSH:
+        return &null;
+    default:
+        return nullptr;
+    }
+}
+
+COLORREF GetSysColor(int index)
+{
+    return index == COLOR_WINDOW ? kWindowBackground : kButtonFace;
+}
+
+HBRUSH GetSysColorBrush(int index)
+{
+    static const GdiBrush window = MakeBrush(kWindowBackground, false);
+    static const GdiBrush face = MakeBrush(kButtonFace, false);
+    return index == COLOR_WINDOW ? &window : &face;
+}
+
+CBrush::CBrush(COLORREF color)
+{
+    CreateSolidBrush(color);
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    if (m_created)
+        return FALSE;
+    m_brush.color = color;
+    m_brush.hollow = false;
+    m_created = true;
+    return TRUE;
+}
+
+BOOL CBrush::CreateSysColorBrush(int index)
+{
+    return CreateSolidBrush(GetSysColor(index));
+}
+
+BOOL CBrush::DeleteObject()
+{
+    const BOOL had = m_created ? TRUE : FALSE;
+    m_created = false;
+    return had;
+}
+
+CDC::CDC(HWND target) : m_target(target), m_brush(&DefaultBrush())
+{
+}
+
+int CDC::SetBkMode(int mode)
+{
+    const int previous = m_bkMode;
+    m_bkMode = mode;
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    const COLORREF previous = m_textColor;
+    m_textColor = color;
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    CBrush* previous = m_brush;
+    m_brush = brush ? brush : &DefaultBrush();
+    return previous;
+}
+
+int CDC::GetClipBox(LPRECT rect) const
+{
+    if (!rect)
+        return NULLREGION;
+    *rect = IsWindow(m_target) ? CRect(CPoint(0, 0), CRect(m_target->rect).Size()) : CRect();
+    return CRect(*rect).IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
+{
+    if (rop != PATCOPY)
+        return FALSE;
+    HBRUSH brush = m_brush->GetSafeHandle();
+    if (!brush || brush->hollow)
+        return TRUE;
+    DrawOp op;
+    op.kind = DrawOp::Kind::Fill;
+    op.rect = CRect(x, y, x + width, y + height);
+    op.color = brush->color;
+    Record(op);
+    return TRUE;
+}
+
+void CDC::DrawImage(const ImageRef& image, const RECT& where)
+{
+    DrawOp op;
+    op.kind = DrawOp::Kind::Image;
+    op.rect = where;
+    op.image = image;
+    Record(op);
+}
+
+void CDC::Record(DrawOp op)
+{
+    if (!IsWindow(m_target))
+        return;
+    HWND painter = CurrentPainter();
+    op.painter = painter ? painter : m_target;
+    m_target->paint.ops.push_back(op);
+}
+
+CPaintDC::CPaintDC(CWnd* window) : CDC(window ? window->m_hWnd : nullptr)
+{
+}

@@ -1,0 +1,108 @@
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+
+#include "platform/res/StringResource.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowTree.h"
+
+namespace
+{
+std::wstring& ApplicationName()
+{
+    static std::wstring name;
+    return name;
+}
+
+// Shows the box and waits for its answer. The owner's top-level window takes no input meanwhile.
+class OpenBox
+{
+public:
+    OpenBox(HWND owner, std::wstring text, std::wstring caption, UINT type)
+        : m_topLevel(TopLevelOf(IsWindow(owner) ? owner : nullptr))
+    {
+        m_box.owner = IsWindow(owner) ? owner : nullptr;
+        m_box.text = std::move(text);
+        m_box.caption = std::move(caption);
+        m_box.style = type;
+        m_disabledOwner = m_topLevel && m_topLevel->enabled;
+        if (m_disabledOwner)
+            CWnd::FromHandle(m_topLevel)->EnableWindow(FALSE);
+        CurrentUiBackend().ShowMessageBox(m_box);
+    }
+    ~OpenBox()
+    {
+        CurrentUiBackend().CloseMessageBox(m_box);
+        if (m_disabledOwner && IsWindow(m_topLevel))
+            CWnd::FromHandle(m_topLevel)->EnableWindow(TRUE);
+    }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+    int Run()
+    {
+        RunModalLoop([this] { return m_box.answer != 0; });
+        return m_box.answer;
+    }
+
+private:
+    MessageBoxRequest m_box;
+    HWND m_topLevel;
+    bool m_disabledOwner = false;
+};
+} // namespace
+
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
+{
+    OpenBox box(owner, text ? text : L"", caption ? caption : GetApplicationName(), type);
+    return box.Run();
+}
+
+int AfxMessageBox(LPCTSTR text, UINT type, UINT)
+{
+    return MessageBoxW(CurrentModalDialogWindow(), text, nullptr, type);
+}
+
+int AfxMessageBox(UINT promptId, UINT type, UINT)
+{
+    return AfxMessageBox(LoadStringW(promptId).c_str(), type);
+}
+
+void SetApplicationName(const std::wstring& name)
+{
+    ApplicationName() = name;
+}
+
+const std::wstring& GetApplicationName()
+{
+    return ApplicationName();
+}
+
+std::vector<int> MessageBoxAnswers(UINT type)
+{
+    switch (type & MB_TYPEMASK)
+    {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    default:
+        return {IDOK};
+    }
+}
+
+int MessageBoxEscapeAnswer(UINT type)
+{
+    const auto answers = MessageBoxAnswers(type);
+    if (std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end())
+        return IDCANCEL;
+    if (std::find(answers.begin(), answers.end(), IDNO) != answers.end())
+        return IDNO;
+    return IDOK;
+}

@@ -1,0 +1,74 @@
+#include "platform/ui/MessageLoop.h"
+
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Timers.h"
+#include "platform/ui/WindowTree.h"
+#include "platform/ui/Wnd.h"
+
+namespace
+{
+int g_modalDepth = 0;
+
+// PreTranslateMessage of the target and then of each window around it; true when one took it.
+bool PreTranslate(MSG& msg)
+{
+    for (HWND window = msg.hwnd; IsWindow(window); window = window->parent)
+    {
+        CWnd* wnd = CWnd::FromHandle(window);
+        if (wnd && wnd->PreTranslateMessage(&msg))
+            return true;
+    }
+    return false;
+}
+
+class ModalDepthScope
+{
+public:
+    ModalDepthScope() { ++g_modalDepth; }
+    ~ModalDepthScope() { --g_modalDepth; }
+    ModalDepthScope(const ModalDepthScope&) = delete;
+    ModalDepthScope& operator=(const ModalDepthScope&) = delete;
+};
+} // namespace
+
+bool PumpMessage()
+{
+    CollectDestroyedWindows();
+    MSG msg;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
+    {
+        DispatchScope scope;
+        if (!PreTranslate(msg))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    CollectDestroyedWindows();
+    return true;
+}
+
+void PumpWaitingMessages()
+{
+    while (PumpMessage())
+    {
+    }
+}
+
+void RunModalLoop(const std::function<bool()>& done)
+{
+    ModalDepthScope scope;
+    while (!done())
+    {
+        if (PumpMessage())
+            continue;
+        CurrentUiBackend().WaitForInput(NextTimerDue());
+    }
+}
+
+int ModalLoopDepth()
+{
+    return g_modalDepth;
+}

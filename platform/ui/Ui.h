@@ -1,0 +1,17 @@
+#pragma once
+// Everything the tool's window code uses, in one include.
+#include "platform/ui/Backend.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/SystemMenu.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/WinUser.h"
+#include "platform/ui/Wnd.h"
