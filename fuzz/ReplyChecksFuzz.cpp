@@ -1,0 +1,49 @@
+// Arbitrary bytes as a received reply for the check-code checkers, and as a frame text for the
+// check-code makers.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "comm/CheckCodes.h"
+#include "comm/ComManager.h"
+#include "comm/ResultCodes.h"
+
+namespace
+{
+
+void CheckMaker(const stCheckText& check, std::size_t textLength, std::size_t checkDigits)
+{
+    const std::string_view text(check.checkText);
+    if (check.coveredLength > textLength || text.size() < checkDigits + 1 || !text.ends_with('\r'))
+    {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto manager = std::make_unique<CComManager>();
+    const std::size_t length = std::min(size, CComManager::kMaxReplyLength);
+    std::memcpy(manager->m_szRecvBuf, data, length);
+    manager->m_nRecvLen = static_cast<int>(length);
+    const int crc = manager->CheckCrc();
+    const int bcc = manager->CheckBcc();
+    if ((crc != kResultOk && crc != kResultCrcMismatch) || (bcc != kResultOk && bcc != kResultBccMismatch))
+    {
+        std::abort();
+    }
+
+    // An exact-size copy on the heap, so that any read past the text is caught.
+    const auto text = std::make_unique<char[]>(size);
+    std::memcpy(text.get(), data, size);
+    const std::string_view frame(text.get(), size);
+    CheckMaker(MakeCrc(frame), size, 4);
+    CheckMaker(MakeBcc(frame), size, 2);
+    return 0;
+}
