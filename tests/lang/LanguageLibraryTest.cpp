@@ -1,5 +1,6 @@
 // What the tool asks of a language library, checked on the built libraries themselves.
 #include "platform/res/AnimationClip.h"
+#include "platform/res/DialogResource.h"
 #include "platform/res/DialogTemplateFormat.h"
 #include "platform/res/Module.h"
 #include "platform/res/StringResource.h"
@@ -150,6 +151,17 @@ DialogTemplate ModuleTemplate(HMODULE module, int id)
     return *parsed;
 }
 
+std::vector<const DialogControlTemplate*> ControlsWithId(const DialogTemplate& dialog, int id)
+{
+    std::vector<const DialogControlTemplate*> found;
+    for (const auto& control : dialog.controls)
+    {
+        if (control.id == id)
+            found.push_back(&control);
+    }
+    return found;
+}
+
 QImage DecodePng(std::span<const unsigned char> png)
 {
     return QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
@@ -204,18 +216,27 @@ TEST_P(LanguageLibraryTest, TemplatesHoldEveryControlWithItsKind)
         EXPECT_EQ(dialog.caption.empty(), !isFrame) << templateId;
         for (const auto& [controlId, kind] : expectedControls)
         {
-            const auto it = std::find_if(dialog.controls.begin(), dialog.controls.end(),
-                                         [&](const auto& c) { return c.id == controlId; });
-            ASSERT_NE(it, dialog.controls.end()) << templateId << "/" << controlId;
-            EXPECT_EQ(KindOf(*it), kind) << templateId << "/" << controlId;
+            const auto matching = ControlsWithId(dialog, controlId);
+            ASSERT_EQ(matching.size(), 1u) << templateId << "/" << controlId;
+            EXPECT_EQ(KindOf(*matching[0]), kind) << templateId << "/" << controlId;
             const bool hidden = kInitiallyHidden.count({templateId, controlId}) != 0;
-            EXPECT_EQ((it->style & WS_VISIBLE) == 0, hidden) << templateId << "/" << controlId;
-            EXPECT_EQ(std::count_if(dialog.controls.begin(), dialog.controls.end(),
-                                    [&](const auto& c) { return c.id == controlId; }),
-                      1)
-                << templateId << "/" << controlId;
+            EXPECT_EQ((matching[0]->style & WS_VISIBLE) == 0, hidden) << templateId << "/" << controlId;
         }
     }
+}
+
+// Once a library is loaded, the tool finds its resources by id alone, through the chain.
+TEST_P(LanguageLibraryTest, ChainLookUpsFindTheLoadedResources)
+{
+    for (const auto& [templateId, expected] : kExpectedTemplates)
+    {
+        const auto dialog = LoadDialogTemplate(static_cast<std::uint32_t>(templateId));
+        ASSERT_TRUE(dialog.has_value()) << templateId;
+        EXPECT_GE(dialog->controls.size(), expected.size()) << templateId;
+    }
+    EXPECT_FALSE(LoadDialogTemplate(8506).has_value());
+    EXPECT_FALSE(LoadStringW(20003).empty());
+    EXPECT_FALSE(FindChainResource(8102, "AVI").empty());
 }
 
 TEST_P(LanguageLibraryTest, RadioButtonsFormOneGroupStartingAtTheFirst)
