@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -48,25 +49,13 @@ void IdentifyFile(Rz4Module& module, const char* path)
 {
     char resolved[PATH_MAX];
     module.path = realpath(path, resolved) != nullptr ? resolved : path;
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (stat(module.path.c_str(), &st) == 0)
     {
         module.hasFileId = true;
         module.device = st.st_dev;
         module.inode = st.st_ino;
     }
-}
-
-Rz4Module* FindByFile(Registry& registry, const struct stat& st)
-{
-    for (const auto& m : registry.modules)
-    {
-        if (m->hasFileId && m->device == st.st_dev && m->inode == st.st_ino)
-            return m.get();
-    }
-    return nullptr;
 }
 
 Rz4Module* FindBy(Registry& registry, auto predicate)
@@ -151,12 +140,12 @@ HMODULE LoadLibraryW(LPCWSTR absolutePath)
 
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (stat(path.c_str(), &st) != 0)
         return nullptr;
-    if (Rz4Module* known = FindByFile(registry, st))
+    const auto sameFile = [&](const Rz4Module& m)
+    { return m.hasFileId && m.device == st.st_dev && m.inode == st.st_ino; };
+    if (Rz4Module* known = FindBy(registry, sameFile))
         return known;
 
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -214,7 +203,11 @@ HMODULE GetOwnModule()
 
 std::wstring GetModulePath(HMODULE module)
 {
-    return module == nullptr ? std::wstring() : Utf8ToWide(module->path);
+    if (module != nullptr)
+        return Utf8ToWide(module->path);
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::wstring() : Utf8ToWide(program.string());
 }
 
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type)

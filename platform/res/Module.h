@@ -35,7 +35,8 @@ HMODULE RegisterOwnResourceTable(const Rz4ResourceTable* table);
 // The module registered with RegisterOwnResourceTable, or null before that.
 HMODULE GetOwnModule();
 
-// The absolute path of the module's file, empty if unknown.
+// The absolute path of the module's file, empty if unknown; for no module, the path of the
+// running program.
 std::wstring GetModulePath(HMODULE module);
 
 // Finds resource `name` (an integer id, MAKEINTRESOURCEW) of `type` in `module`, or in the whole

@@ -167,6 +167,7 @@ TEST_F(ModuleTest, OwnTableJoinsTheChainAndIsReachedThroughItsFile)
     const fs::path self = fs::canonical("/proc/self/exe");
     EXPECT_EQ(GetModulePath(own), self.wstring());
     EXPECT_EQ(LoadLibraryW(self.wstring().c_str()), own);
+    EXPECT_EQ(GetModulePath(nullptr), self.wstring()); // no module: the running program
 
     const Rz4ResourceTable unknownVersion = {kRz4ResourceTableVersion + 1, 0, nullptr};
     EXPECT_EQ(RegisterOwnResourceTable(&unknownVersion), nullptr);
