@@ -38,12 +38,3 @@ HMODULE RegisterPayloadResources()
 {
     return RegisterOwnResourceTable(&rz4_resource_table);
 }
-
-namespace
-{
-
-// Loading the binary makes its resources available, as loading a module does on the platform the
-// tool was written for.
-const HMODULE g_ownModule = RegisterPayloadResources();
-
-} // namespace

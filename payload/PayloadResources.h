@@ -1,6 +1,6 @@
 #pragma once
-// The library's own resource table. It joins the resource chain as soon as the binary that holds
-// it is loaded; this makes sure of it and gives the module the payloads are found in.
+// The library's own resource table with the four payloads. Registering it makes the binary that
+// holds it a module of the resource chain; registering again gives the same module.
 #include "platform/WinDef.h"
 
 HMODULE RegisterPayloadResources();
