@@ -3,17 +3,17 @@
 // knows the reply's length. Both run in many short alternating batches in one run, so that load
 // from elsewhere falls on both alike; the figure is the ratio of their median batch times
 // (goal: at most 1.05).
+#include "comm/CheckCodes.h"
+#include "comm/ComManager.h"
+#include "comm/ResultCodes.h"
+#include "platform/serial/PseudoTerminal.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "comm/CheckCodes.h"
-#include "comm/ComManager.h"
-#include "comm/ResultCodes.h"
-#include "platform/serial/PseudoTerminal.h"
 
 namespace
 {
@@ -95,7 +95,8 @@ template <typename Transact> double TimeBatch(Transact transact)
 
 double Median(std::vector<double> values)
 {
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
     return values[values.size() / 2];
 }
 

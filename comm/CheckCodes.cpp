@@ -1,12 +1,12 @@
 // CRC-16 and block check codes: making them for frames, checking them on replies.
 #include "comm/CheckCodes.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "comm/ComManager.h"
 #include "comm/HexText.h"
 #include "comm/ResultCodes.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace
 {

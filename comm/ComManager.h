@@ -2,17 +2,17 @@
 // CComManager: the wizard's one link to the controller. It opens the serial port for each step of
 // work, runs request/reply transactions on it and checks the replies; the controller commands
 // built on SendRecv are members as well.
+#include "platform/serial/SerialPort.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "platform/serial/SerialPort.h"
-
 class CComManager
 {
-public:
+  public:
     static constexpr std::size_t kRecvBufSize = 4096;
     // One byte of the buffer is kept for the terminating zero.
     static constexpr std::size_t kMaxReplyLength = kRecvBufSize - 1;
@@ -55,7 +55,7 @@ public:
     std::FILE* m_pRomFile;
     std::uint16_t m_wWebBlockCount;
 
-private:
+  private:
     // The reply as received; m_nRecvLen is taken only as far as the buffer goes.
     std::string_view ReplyText() const;
 };

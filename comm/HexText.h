@@ -13,8 +13,8 @@ std::string FormatHex4(unsigned value);
 
 struct stRandomHex
 {
-    std::string hexText;    // 510 upper-case hex digits: 255 random bytes
-    std::uint8_t digitSum;  // sum of the character codes of the 510 digits, modulo 256
+    std::string hexText;   // 510 upper-case hex digits: 255 random bytes
+    std::uint8_t digitSum; // sum of the character codes of the 510 digits, modulo 256
 };
 
 // Random filler from the C library's generator, which CComManager seeds when it is constructed.

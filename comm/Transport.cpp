@@ -1,9 +1,9 @@
 // The serial transport of the communication manager: opening and closing the port, and the
 // request/reply transaction.
-#include <cstring>
-
 #include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
+
+#include <cstring>
 
 namespace
 {
@@ -94,7 +94,8 @@ int CComManager::WriteBytes(const char* data, int count)
     {
         return kResultWriteFailed;
     }
-    const SerialWriteResult written = SerialWrite(m_hComm, data, static_cast<std::size_t>(count), kWriteLimitMs);
+    const SerialWriteResult written =
+        SerialWrite(m_hComm, data, static_cast<std::size_t>(count), kWriteLimitMs);
     const int result = WriteResultCode(written, count);
     if (result != kResultOk)
     {

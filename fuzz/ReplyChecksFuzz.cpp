@@ -1,5 +1,9 @@
 // Arbitrary bytes as a received reply for the check-code checkers, and as a frame text for the
 // check-code makers.
+#include "comm/CheckCodes.h"
+#include "comm/ComManager.h"
+#include "comm/ResultCodes.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -7,10 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-
-#include "comm/CheckCodes.h"
-#include "comm/ComManager.h"
-#include "comm/ResultCodes.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The line-settings decisions behind SerialConfigure, as pure functions over termios records.
+#include "platform/serial/SerialPort.h"
+
 #include <optional>
 #include <termios.h>
-
-#include "platform/serial/SerialPort.h"
 
 // The current record with the line fields (speed, character size, parity, stop bits) set as asked
 // and set for raw byte transfer: no echo, no line editing or signals, no translation of CR or NL

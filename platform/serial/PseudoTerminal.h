@@ -2,13 +2,13 @@
 // A pseudo-terminal pair that stands in for a serial cable: the program opens the terminal side
 // by its port name like any serial port, and a peer (the controller simulator, a test, a
 // benchmark) talks through the master side with the serial functions.
-#include <string>
-
 #include "platform/serial/SerialPort.h"
+
+#include <string>
 
 class CPseudoTerminal
 {
-public:
+  public:
     CPseudoTerminal() = default;
     CPseudoTerminal(const CPseudoTerminal&) = delete;
     CPseudoTerminal& operator=(const CPseudoTerminal&) = delete;
@@ -26,7 +26,7 @@ public:
     // The name to open as a port, e.g. "pts/3": the device path is "/dev/" and this name.
     std::wstring PortName() const { return m_strPortName; }
 
-private:
+  private:
     SerialHandle m_hMaster = kInvalidSerialHandle;
     SerialHandle m_hTerminal = kInvalidSerialHandle;
     std::wstring m_strPortName;

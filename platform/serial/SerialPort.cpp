@@ -1,6 +1,8 @@
 // Opening, closing, purging, writing and reading a serial device.
 #include "platform/serial/SerialPort.h"
 
+#include "platform/serial/SerialWait.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -9,8 +11,6 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include "platform/serial/SerialWait.h"
 
 namespace
 {
@@ -58,6 +58,11 @@ SerialOpenStatus StatusOfFailedOpen(int error)
 
 int WaitForEvents(SerialHandle handle, short events, int timeoutMs)
 {
+    // poll() would skip a closed handle and just let the time pass.
+    if (handle == kInvalidSerialHandle)
+    {
+        return -1;
+    }
     const CDeadline deadline(timeoutMs);
     pollfd entry{handle, events, 0};
     for (;;)

@@ -1,11 +1,10 @@
 // Taking one reply from the line. A reply reaches the port in pieces (a USB-serial adapter
 // hands long replies over in several transfers), so it is assembled from as many reads as it takes.
-#include <algorithm>
-
-#include <poll.h>
-
 #include "platform/serial/SerialPort.h"
 #include "platform/serial/SerialWait.h"
+
+#include <algorithm>
+#include <poll.h>
 
 namespace
 {

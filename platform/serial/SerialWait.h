@@ -1,12 +1,12 @@
 #pragma once
 // Waiting on a serial handle with an overall deadline; shared by the serial sources only.
-#include <chrono>
-
 #include "platform/serial/SerialPort.h"
+
+#include <chrono>
 
 class CDeadline
 {
-public:
+  public:
     explicit CDeadline(int timeoutMs)
         : m_end(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs))
     {
@@ -23,7 +23,7 @@ public:
         return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point m_end;
 };
 

@@ -1,11 +1,12 @@
 // Check codes: the worked values, the terminator rules of both families, and the reply checkers.
+#include "comm/CheckCodes.h"
+
+#include "comm/ComManager.h"
+#include "comm/ResultCodes.h"
+
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
-
-#include "comm/CheckCodes.h"
-#include "comm/ComManager.h"
-#include "comm/ResultCodes.h"
 
 namespace
 {

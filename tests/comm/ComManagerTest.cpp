@@ -1,16 +1,17 @@
 // Construction and copying of the communication manager.
+#include "comm/ComManager.h"
+
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
-
-#include "comm/ComManager.h"
 
 namespace
 {
 
 bool BufferIsZero(const CComManager& manager)
 {
-    return std::all_of(std::begin(manager.m_szRecvBuf), std::end(manager.m_szRecvBuf), [](char c) { return c == 0; });
+    return std::all_of(std::begin(manager.m_szRecvBuf), std::end(manager.m_szRecvBuf),
+                       [](char c) { return c == 0; });
 }
 
 TEST(ComManager, StartsClosedAndEmpty)

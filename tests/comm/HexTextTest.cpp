@@ -1,9 +1,9 @@
 // Hex helpers for frame fields and the random filler.
+#include "comm/HexText.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
-
-#include "comm/HexText.h"
 
 namespace
 {

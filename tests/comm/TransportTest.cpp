@@ -1,16 +1,16 @@
 // The serial transport against a peer on the master side of a pseudo-terminal.
+#include "comm/CheckCodes.h"
+#include "comm/ComManager.h"
+#include "comm/ResultCodes.h"
+#include "platform/serial/PseudoTerminal.h"
+#include "tests/platform/serial/SerialProbe.h"
+
 #include <chrono>
 #include <gtest/gtest.h>
 #include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "comm/CheckCodes.h"
-#include "comm/ComManager.h"
-#include "comm/ResultCodes.h"
-#include "platform/serial/PseudoTerminal.h"
-#include "tests/platform/serial/SerialProbe.h"
 
 namespace
 {
@@ -31,7 +31,7 @@ const std::string kStrdReply = WithCrc(">@EEE00$30STRD" + std::string(38, '5'));
 
 class TransportTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(m_pty.Open()); }
 
     void TearDown() override
@@ -71,13 +71,18 @@ protected:
     // Peer side: answers one request with the reply and keeps the request it got.
     void AnswerOnce(std::string reply)
     {
-        m_peer = std::jthread([this, reply] {
-            m_strReceived = ReadRequest();
-            Send(reply);
-        });
+        m_peer = std::jthread(
+            [this, reply]
+            {
+                m_strReceived = ReadRequest();
+                Send(reply);
+            });
     }
 
-    std::string Reply() const { return std::string(m_manager.m_szRecvBuf, static_cast<std::size_t>(m_manager.m_nRecvLen)); }
+    std::string Reply() const
+    {
+        return std::string(m_manager.m_szRecvBuf, static_cast<std::size_t>(m_manager.m_nRecvLen));
+    }
 
     CPseudoTerminal m_pty;
     CComManager m_manager;
@@ -121,25 +126,27 @@ TEST_P(ReplyInPiecesTest, ArrivesWhole)
 {
     ASSERT_EQ(m_manager.OpenPort(m_pty.PortName()), kResultOk);
     const std::string reply = GetParam().reply;
-    m_peer = std::jthread([this, reply] {
-        ReadRequest();
-        for (std::size_t at = 0; at < reply.size(); at += 64)
+    m_peer = std::jthread(
+        [this, reply]
         {
-            Send(std::string_view(reply).substr(at, 64));
-            std::this_thread::sleep_for(3ms);
-        }
-    });
+            ReadRequest();
+            for (std::size_t at = 0; at < reply.size(); at += 64)
+            {
+                Send(std::string_view(reply).substr(at, 64));
+                std::this_thread::sleep_for(3ms);
+            }
+        });
 
     ASSERT_EQ(m_manager.SendRecv(kStrdRequest.data(), static_cast<int>(kStrdRequest.size())), kResultOk);
 
     EXPECT_EQ(Reply(), reply);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, ReplyInPiecesTest,
-    testing::Values(PiecesCase{"EndingWithCr", WithCrc(">@EEE00$2DSHRS" + std::string(2033, '3'))},
-                    PiecesCase{"WithoutCr", std::string(300, 'A')}),
-    [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Replies, ReplyInPiecesTest,
+                         testing::Values(PiecesCase{"EndingWithCr",
+                                                    WithCrc(">@EEE00$2DSHRS" + std::string(2033, '3'))},
+                                         PiecesCase{"WithoutCr", std::string(300, 'A')}),
+                         [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.name; });
 
 TEST_F(TransportTest, SilentControllerGivesNoReplyAndThePortStaysOpen)
 {
@@ -159,13 +166,15 @@ TEST_F(TransportTest, WriteThatIsNotTakenTimesOutAndThePortStaysOpen)
     ASSERT_EQ(m_manager.OpenPort(m_pty.PortName()), kResultOk);
     std::binary_semaphore writeEnded(0);
     std::binary_semaphore drained(0);
-    m_peer = std::jthread([&] {
-        ASSERT_TRUE(writeEnded.try_acquire_for(kPeerPatience));
-        Drain();
-        drained.release();
-        m_strReceived = ReadRequest();
-        Send(kStrdReply);
-    });
+    m_peer = std::jthread(
+        [&]
+        {
+            ASSERT_TRUE(writeEnded.try_acquire_for(kPeerPatience));
+            Drain();
+            drained.release();
+            m_strReceived = ReadRequest();
+            Send(kStrdReply);
+        });
     const std::string large(1 << 20, 'W');
 
     EXPECT_EQ(m_manager.SendRecv(large.data(), static_cast<int>(large.size())), kResultWriteTimeout);
@@ -182,12 +191,15 @@ TEST_F(TransportTest, WriteThatIsNotTakenTimesOutAndThePortStaysOpen)
 TEST_F(TransportTest, HangUpWhileWaitingForTheReplyIsAReadFailure)
 {
     ASSERT_EQ(m_manager.OpenPort(m_pty.PortName()), kResultOk);
-    m_peer = std::jthread([this] {
-        ReadRequest();
-        m_pty.CloseMaster();
-    });
+    m_peer = std::jthread(
+        [this]
+        {
+            ReadRequest();
+            m_pty.CloseMaster();
+        });
 
-    EXPECT_EQ(m_manager.SendRecv(kStrdRequest.data(), static_cast<int>(kStrdRequest.size())), kResultReadFailed);
+    EXPECT_EQ(m_manager.SendRecv(kStrdRequest.data(), static_cast<int>(kStrdRequest.size())),
+              kResultReadFailed);
 }
 
 TEST_F(TransportTest, ReplyLongerThanTheBufferIsCutAndItsRestDiscarded)
@@ -196,13 +208,15 @@ TEST_F(TransportTest, ReplyLongerThanTheBufferIsCutAndItsRestDiscarded)
     std::string longReply(5000, 'L');
     longReply.back() = '\r';
     std::binary_semaphore replySent(0);
-    m_peer = std::jthread([&] {
-        ReadRequest();
-        Send(longReply);
-        replySent.release();
-        m_strReceived = ReadRequest();
-        Send(kStrdReply);
-    });
+    m_peer = std::jthread(
+        [&]
+        {
+            ReadRequest();
+            Send(longReply);
+            replySent.release();
+            m_strReceived = ReadRequest();
+            Send(kStrdReply);
+        });
 
     ASSERT_EQ(m_manager.SendRecv(kStrdRequest.data(), static_cast<int>(kStrdRequest.size())), kResultOk);
 
@@ -240,9 +254,14 @@ TEST_F(TransportTest, PortHeldByAnotherManagerIsInUseUntilClosed)
     other.ClosePort();
 }
 
-TEST_F(TransportTest, TransactionOnAClosedPortFailsToArm)
+// Every step fails at once on a closed port; none waits out its time limit.
+TEST_F(TransportTest, StepsOnAClosedPortFail)
 {
-    EXPECT_EQ(m_manager.SendRecv(kStrdRequest.data(), static_cast<int>(kStrdRequest.size())), kResultWriteFailed);
+    const int count = static_cast<int>(kStrdRequest.size());
+    EXPECT_EQ(m_manager.SendRecv(kStrdRequest.data(), count), kResultWriteFailed);
+    EXPECT_EQ(m_manager.ArmReceive(), kResultWriteFailed);
+    EXPECT_EQ(m_manager.WriteBytes(kStrdRequest.data(), count), kResultWriteFailed);
+    EXPECT_EQ(m_manager.ReadReply(), kResultReadFailed);
 }
 
 struct SettingsCase

@@ -1,9 +1,9 @@
 // The line-settings decisions: what is set, what is kept, and when a device already matches.
+#include "platform/serial/LineSettings.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <termios.h>
-
-#include "platform/serial/LineSettings.h"
 
 namespace
 {
@@ -36,7 +36,8 @@ TEST(WithLineSettings, SetsLineFieldsAndRawTransferButKeepsFlowControl)
     EXPECT_EQ(cfgetispeed(&*wanted), B9600);
     EXPECT_EQ(cfgetospeed(&*wanted), B9600);
     EXPECT_EQ(wanted->c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
-    EXPECT_EQ(wanted->c_cflag & (PARENB | PARODD | CSTOPB | CREAD), static_cast<tcflag_t>(PARENB | PARODD | CREAD));
+    EXPECT_EQ(wanted->c_cflag & (PARENB | PARODD | CSTOPB | CREAD),
+              static_cast<tcflag_t>(PARENB | PARODD | CREAD));
     EXPECT_EQ(wanted->c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP), 0U);
     EXPECT_EQ(wanted->c_oflag & OPOST, 0U);
     EXPECT_EQ(wanted->c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0U);

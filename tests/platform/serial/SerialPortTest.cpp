@@ -1,12 +1,12 @@
 // The serial device on a pseudo-terminal: exclusive open, line settings, reply assembly.
+#include "platform/serial/PseudoTerminal.h"
+#include "tests/platform/serial/SerialProbe.h"
+
 #include <chrono>
 #include <gtest/gtest.h>
 #include <semaphore>
 #include <string>
 #include <thread>
-
-#include "platform/serial/PseudoTerminal.h"
-#include "tests/platform/serial/SerialProbe.h"
 
 namespace
 {
@@ -18,7 +18,7 @@ constexpr auto kPeerPatience = std::chrono::seconds(10);
 
 class SerialPortTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(m_pty.Open()); }
 
     std::wstring DevicePath() const { return L"/dev/" + m_pty.PortName(); }
@@ -77,11 +77,12 @@ TEST_P(ReconfigureTest, PtyIsConfiguredAgainAfterItsSettingsChanged)
     SerialClose(opened.handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ReconfigureTest,
-                         testing::Values(stLineState{19200, 8, false, false, 1, false, false, true, false},
-                                         stLineState{9600, 8, true, true, 1, false, false, false, false},
-                                         // Only the read timing differs: the write the C library reports as EINVAL.
-                                         stLineState{9600, 8, true, true, 1, false, false, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ReconfigureTest,
+    testing::Values(stLineState{19200, 8, false, false, 1, false, false, true, false},
+                    stLineState{9600, 8, true, true, 1, false, false, false, false},
+                    // Only the read timing differs: the write the C library reports as EINVAL.
+                    stLineState{9600, 8, true, true, 1, false, false, true, true}));
 
 TEST_F(SerialPortTest, ReplyEndingWithTheTerminatorIsCompleteAtOnce)
 {
@@ -89,17 +90,20 @@ TEST_F(SerialPortTest, ReplyEndingWithTheTerminatorIsCompleteAtOnce)
     ASSERT_EQ(opened.status, SerialOpenStatus::Opened);
     ASSERT_TRUE(SerialConfigure(opened.handle, k9600Odd));
     std::binary_semaphore replyTaken(0);
-    std::jthread peer([&] {
-        ASSERT_TRUE(Send("ABC\r"));
-        // A reader that waited for the quiet gap would still be waiting: hang up on it.
-        if (!replyTaken.try_acquire_for(kPeerPatience))
+    std::jthread peer(
+        [&]
         {
-            m_pty.CloseMaster();
-        }
-    });
+            ASSERT_TRUE(Send("ABC\r"));
+            // A reader that waited for the quiet gap would still be waiting: hang up on it.
+            if (!replyTaken.try_acquire_for(kPeerPatience))
+            {
+                m_pty.CloseMaster();
+            }
+        });
 
     char buffer[64] = {};
-    const SerialReplyResult reply = SerialReadReply(opened.handle, buffer, {kVeryLongMs, kVeryLongMs, 63, '\r'});
+    const SerialReplyResult reply =
+        SerialReadReply(opened.handle, buffer, {kVeryLongMs, kVeryLongMs, 63, '\r'});
     replyTaken.release();
 
     EXPECT_EQ(reply.status, SerialReplyStatus::Received);
@@ -113,13 +117,16 @@ TEST_F(SerialPortTest, HangUpInTheMiddleOfAReplyIsReported)
     const SerialOpenResult opened = SerialOpen(DevicePath());
     ASSERT_EQ(opened.status, SerialOpenStatus::Opened);
     ASSERT_TRUE(SerialConfigure(opened.handle, k9600Odd));
-    std::jthread peer([&] {
-        ASSERT_TRUE(Send("AB"));
-        m_pty.CloseMaster();
-    });
+    std::jthread peer(
+        [&]
+        {
+            ASSERT_TRUE(Send("AB"));
+            m_pty.CloseMaster();
+        });
 
     char buffer[64] = {};
-    const SerialReplyResult reply = SerialReadReply(opened.handle, buffer, {kVeryLongMs, kVeryLongMs, 63, '\r'});
+    const SerialReplyResult reply =
+        SerialReadReply(opened.handle, buffer, {kVeryLongMs, kVeryLongMs, 63, '\r'});
 
     EXPECT_EQ(reply.status, SerialReplyStatus::HungUp);
     peer.join();

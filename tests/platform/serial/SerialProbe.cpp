@@ -101,7 +101,8 @@ std::optional<stLineState> StateOf(const termios& settings)
     {
         return std::nullopt;
     }
-    const bool cooked = (settings.c_iflag & (ICRNL | INLCR | IGNCR)) != 0 || (settings.c_oflag & OPOST) != 0 ||
+    const bool cooked = (settings.c_iflag & (ICRNL | INLCR | IGNCR)) != 0 ||
+                        (settings.c_oflag & OPOST) != 0 ||
                         (settings.c_lflag & (ECHO | ICANON | ISIG | IEXTEN)) != 0;
     const bool readsWait = settings.c_cc[VMIN] != 0 || settings.c_cc[VTIME] != 0;
     return stLineState{*baudRate,
@@ -149,9 +150,10 @@ extern "C" int tcsetattr(int fd, int action, const termios* settings) noexcept
 void PrintTo(const stLineState& state, std::ostream* out)
 {
     *out << state.baudRate << " bit/s, " << state.dataBits << " data bits, parity "
-         << (state.parityEnabled ? "on" : "off") << (state.parityOdd ? " odd" : " even") << ", " << state.stopBits
-         << " stop bits" << (state.hardwareFlow ? ", RTS/CTS" : "") << (state.softwareFlow ? ", XON/XOFF" : "")
-         << (state.raw ? ", raw" : ", cooked") << (state.readsWait ? ", reads wait" : "");
+         << (state.parityEnabled ? "on" : "off") << (state.parityOdd ? " odd" : " even") << ", "
+         << state.stopBits << " stop bits" << (state.hardwareFlow ? ", RTS/CTS" : "")
+         << (state.softwareFlow ? ", XON/XOFF" : "") << (state.raw ? ", raw" : ", cooked")
+         << (state.readsWait ? ", reads wait" : "");
 }
 
 std::optional<stLineState> ReadLineState(SerialHandle handle)

@@ -2,11 +2,11 @@
 // Test support for the serial line. The probe stands in for the C library's open() and
 // tcsetattr() in the test program and counts what the code under test asks of them; it also sets
 // and reads a tty's line state in plain terms.
+#include "platform/serial/SerialPort.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
-
-#include "platform/serial/SerialPort.h"
 
 struct stLineState
 {
@@ -17,8 +17,8 @@ struct stLineState
     unsigned stopBits;
     bool hardwareFlow; // RTS/CTS
     bool softwareFlow; // XON/XOFF in both directions
-    bool raw;       // no echo, line editing, signals, CR/NL translation or output processing
-    bool readsWait; // a read waits for a byte count or a time (VMIN, VTIME)
+    bool raw;          // no echo, line editing, signals, CR/NL translation or output processing
+    bool readsWait;    // a read waits for a byte count or a time (VMIN, VTIME)
 
     bool operator==(const stLineState&) const = default;
 };
