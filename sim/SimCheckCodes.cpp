@@ -1,0 +1,44 @@
+// Check codes of the simulated controller.
+#include "sim/SimCheckCodes.h"
+
+#include <cstdint>
+
+namespace
+{
+
+std::string Hex(unsigned value, int digits)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+    {
+        text += kDigits[(value >> shift) & 0xFU];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string SimCrcDigits(std::string_view covered)
+{
+    unsigned crc = 0xFFFF;
+    for (const char ch : covered)
+    {
+        crc ^= static_cast<unsigned char>(ch);
+        for (int bit = 0; bit < 8; ++bit)
+        {
+            crc = (crc & 1U) != 0 ? (crc >> 1) ^ 0x8408U : crc >> 1;
+        }
+    }
+    return Hex(crc, 4);
+}
+
+std::string SimBccDigits(std::string_view covered)
+{
+    unsigned bcc = 0;
+    for (const char ch : covered)
+    {
+        bcc ^= static_cast<unsigned char>(ch);
+    }
+    return Hex(bcc, 2);
+}

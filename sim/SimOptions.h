@@ -1,0 +1,25 @@
+#pragma once
+// The flags of rz4sim.
+#include "sim/SimConfig.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct stSimOptions
+{
+    stSimConfig config = DefaultSimConfig();
+    std::optional<int> fd;   // serve this master descriptor instead of a new pseudo-terminal
+    bool transcript = false; // print the transcript while serving
+    bool help = false;
+};
+
+struct stSimOptionsResult
+{
+    std::optional<stSimOptions> options;
+    std::string error; // why the flags were refused
+};
+
+// Flags as "--name value" or "--name=value"; args excludes the program name.
+stSimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
+std::string SimUsage();
