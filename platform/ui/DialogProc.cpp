@@ -5,7 +5,6 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Groups.h"
 #include "platform/ui/MessageQueue.h"
-#include "platform/ui/UserInput.h"
 #include "platform/ui/WindowTree.h"
 
 namespace
@@ -28,12 +27,13 @@ void SetDefaultButton(HWND dialog, int id)
     }
 }
 
-// The controls the focus can move to with the Tab key, in order.
+// The controls the focus can move to with the Tab key, in order. The dialog itself may not be
+// shown yet: the focus is placed while it starts.
 std::vector<HWND> TabStops(HWND dialog)
 {
     std::vector<HWND> out;
     for (const auto& child : dialog->children)
-        if ((child->style & WS_TABSTOP) && CanTakeInput(child.get()))
+        if ((child->style & WS_TABSTOP) && child->visible && child->enabled)
             out.push_back(child.get());
     return out;
 }
