@@ -2,7 +2,6 @@
 // CComManager: the wizard's one link to the controller. It opens the serial port for each step of
 // work, runs request/reply transactions on it and checks the replies; the controller commands
 // built on SendRecv are members as well.
-#include "comm/PlcStatus.h"
 #include "platform/serial/SerialPort.h"
 
 #include <cstddef>
@@ -17,6 +16,8 @@ class CComManager
     static constexpr std::size_t kRecvBufSize = 4096;
     // One byte of the buffer is kept for the terminating zero.
     static constexpr std::size_t kMaxReplyLength = kRecvBufSize - 1;
+    // A reply whose length the caller does not know in advance: it ends with CR or a quiet line.
+    static constexpr int kReplyLengthUnknown = 0;
 
     CComManager();
     // Copying takes every member as it stands, the port handle and the whole reply buffer included;
@@ -33,51 +34,26 @@ class CComManager
 
     // One transaction: ArmReceive, WriteBytes, ReadReply. On kResultOk the reply is in m_szRecvBuf
     // and m_nRecvLen; otherwise kResultWriteFailed, kResultReadFailed, kResultWriteTimeout or
-    // kResultNoReply, and the port stays open.
-    int SendRecv(const char* data, int count);
+    // kResultNoReply, and the port stays open. A caller that knows how long a complete reply is
+    // (one acknowledgement byte, say) names it, so that the reply is taken as soon as it is there.
+    int SendRecv(const char* data, int count, int expectedReplyLength = kReplyLengthUnknown);
     // Discards whatever is queued, so that the next reply read is the answer to the next write.
     int ArmReceive();
     // Sends the bytes as they are: kResultOk, kResultWriteFailed or kResultWriteTimeout.
     int WriteBytes(const char* data, int count);
     // Clears the reply buffer and reads one reply: kResultOk, kResultReadFailed or kResultNoReply.
-    int ReadReply();
+    int ReadReply(int expectedReplyLength = kReplyLengthUnknown);
 
     // Check code of the reply in m_szRecvBuf: kResultOk or kResultCrcMismatch / kResultBccMismatch.
     int CheckCrc() const;
     int CheckBcc() const;
 
-    // Status, mode and memory commands, on an open port. Each sends its fixed frame or frames and
-    // returns the first failure: the transaction's code, kResultWrongReply for a reply of the wrong
-    // length or an error reply where none is expected, the check code's result, then what the
-    // fields say.
-    // "RT": kResultOk (RunFlag set), kResultErrorReply42 (kind from its detail) or
-    // kResultUnsupportedPlc (type code not "00").
-    int ReadStatusRT(stPlcStatus& status);
-    // "STRD" block 00: kResultOk (PlcType, FirmVer, UnitType and m_nPlcKind set),
-    // kResultErrorReply42, or kResultUnsupportedPlc for a status other than "0000" (fields set).
-    int ReadPlcInfo(stPlcStatus& status);
-    // "STRD" block 01: the four settings and strInfo5.
-    int ReadPlcInfoEx(stPlcInfoEx& info);
-    int SendModeChg();
-    int SendSHRS();
-    // Saves WL0-WL1023 and WR0-WR2047 as hex text in m_strBkupWL and m_strBkupWR; an area that was
-    // not read whole is left empty (a failure while reading WR empties both).
-    int BackupWLWR();
-    // Writes the saved areas back, WL first; both strings are empty afterwards, whatever happened.
-    int RestoreWLWR();
-
-    // The checks and fields of the replies to the commands above, taken from m_szRecvBuf; the
-    // commands call them right after their transaction.
-    int TakeStatusRTReply(stPlcStatus& status);
-    int TakePlcInfoReply(stPlcStatus& status);
-    int TakePlcInfoExReply(stPlcInfoEx& info) const;
-    // The 19-byte acknowledgement of "MODSP" and "SHRS".
-    int TakeCommandAck() const;
-    // One reply frame of a word-area read: dataCount characters from dataAt are appended to area.
-    int TakeWordAreaFrame(std::size_t length, std::size_t dataAt, std::size_t dataCount,
-                          std::string& area) const;
-    // The acknowledgement of one frame of a word-area write.
-    int TakeWriteAck(std::size_t length) const;
+    // Firmware update (transfer/). EnterFWUpdateMode switches the controller into update mode for
+    // the target version, with the frame count worked out for its current generation;
+    // SendBinaryImage then sends the image: header, then 65,536-byte blocks. Both leave the port
+    // open and return kResultOk or the code of the first failure.
+    int EnterFWUpdateMode(std::wstring generation, std::wstring targetVersion);
+    int SendBinaryImage(std::uint32_t length, const unsigned char* image);
 
     std::wstring m_strPortPath;
     SerialHandle m_hComm;

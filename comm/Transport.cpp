@@ -15,8 +15,8 @@ constexpr int kOpenAttempts = 10;
 constexpr int kWriteLimitMs = 5000;
 // The reply must arrive within eleven waits of 500 ms.
 constexpr int kReplyLimitMs = 5500;
-// A reply without CR (the one-byte acknowledgements of the image download, or a reply cut short)
-// ends when the line has been quiet this long. A character takes 1.15 ms at 9600 bit/s with odd
+// A reply without CR whose length the caller has not named (a reply cut short, say) ends when the
+// line has been quiet this long. A character takes 1.15 ms at 9600 bit/s with odd
 // parity; a USB-serial adapter holds received bytes for up to one latency-timer period (16 ms
 // by default) before it passes them on. 40 ms covers two such periods plus several character
 // times, yet adds little to a transaction.
@@ -69,7 +69,7 @@ void CComManager::ClosePort()
     m_hComm = kInvalidSerialHandle;
 }
 
-int CComManager::SendRecv(const char* data, int count)
+int CComManager::SendRecv(const char* data, int count, int expectedReplyLength)
 {
     int result = ArmReceive();
     if (result == kResultOk)
@@ -78,7 +78,7 @@ int CComManager::SendRecv(const char* data, int count)
     }
     if (result == kResultOk)
     {
-        result = ReadReply();
+        result = ReadReply(expectedReplyLength);
     }
     return result;
 }
@@ -105,12 +105,14 @@ int CComManager::WriteBytes(const char* data, int count)
     return result;
 }
 
-int CComManager::ReadReply()
+int CComManager::ReadReply(int expectedReplyLength)
 {
     std::memset(m_szRecvBuf, 0, sizeof m_szRecvBuf);
     m_nRecvLen = 0;
-    const SerialReplyResult reply =
-        SerialReadReply(m_hComm, m_szRecvBuf, {kReplyLimitMs, kInterCharGapMs, kMaxReplyLength, kReplyEnd});
+    const std::size_t expectedLength =
+        expectedReplyLength > 0 ? static_cast<std::size_t>(expectedReplyLength) : 0;
+    const SerialReplyResult reply = SerialReadReply(
+        m_hComm, m_szRecvBuf, {kReplyLimitMs, kInterCharGapMs, kMaxReplyLength, kReplyEnd, expectedLength});
     switch (reply.status)
     {
     case SerialReplyStatus::Received:

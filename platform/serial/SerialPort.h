@@ -82,6 +82,9 @@ struct SerialReplyLimits
     int quietGapMs;   // a reply without terminator ends when the line is quiet this long
     std::size_t capacity;
     char terminator; // a reply that ends with it is complete at once
+    // A reply of this many bytes is complete at once, without waiting for the quiet gap; 0: the
+    // length is not known. Bytes already queued behind it are still taken, so a longer reply shows.
+    std::size_t expectedLength = 0;
 };
 
 enum class SerialReplyStatus
@@ -99,6 +102,7 @@ struct SerialReplyResult
 };
 
 // Assembles one reply into buffer (at least limits.capacity bytes): waits for the first byte,
-// then keeps reading until the reply ends with the terminator, the line is quiet for the gap,
-// the capacity is reached or the reply limit passes. Bytes beyond the capacity stay queued.
+// then keeps reading until the reply ends with the terminator or has its expected length, the
+// line is quiet for the gap, the capacity is reached or the reply limit passes. Bytes beyond the
+// capacity stay queued.
 SerialReplyResult SerialReadReply(SerialHandle handle, char* buffer, const SerialReplyLimits& limits);

@@ -60,6 +60,14 @@ SerialReplyResult SerialReadReply(SerialHandle handle, char* buffer, const Seria
         {
             break;
         }
+        if (limits.expectedLength != 0 && length >= limits.expectedLength)
+        {
+            // Complete by its length. One look without waiting takes what is queued behind it, so
+            // that a longer reply is seen as such; whatever that look meets (the far end hanging
+            // up after its answer, say) concerns the next transaction, not this reply.
+            ReadPiece(handle, buffer, limits.capacity, length, 0);
+            break;
+        }
         const int remainingMs = deadline.RemainingMs();
         if (remainingMs == 0)
         {

@@ -148,6 +148,57 @@ INSTANTIATE_TEST_SUITE_P(Replies, ReplyInPiecesTest,
                                          PiecesCase{"WithoutCr", std::string(300, 'A')}),
                          [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.name; });
 
+struct ExpectedLengthCase
+{
+    const char* name;
+    int expectedLength;
+    std::vector<std::string> pieces; // sent a few milliseconds apart
+    std::string reply;
+};
+
+void PrintTo(const ExpectedLengthCase& lengthCase, std::ostream* out)
+{
+    *out << lengthCase.name;
+}
+
+class ExpectedReplyLengthTest : public TransportTest, public testing::WithParamInterface<ExpectedLengthCase>
+{
+};
+
+// A caller that names the length of a complete reply gets it as soon as it is there, and still
+// sees a reply that is longer than it should be.
+TEST_P(ExpectedReplyLengthTest, TakesTheReplyThatHasArrived)
+{
+    ASSERT_EQ(m_manager.OpenPort(m_pty.PortName()), kResultOk);
+    const std::vector<std::string> pieces = GetParam().pieces;
+    m_peer = std::jthread(
+        [this, pieces]
+        {
+            m_strReceived = ReadRequest();
+            for (const std::string& piece : pieces)
+            {
+                Send(piece);
+                std::this_thread::sleep_for(3ms);
+            }
+        });
+
+    ASSERT_EQ(m_manager.SendRecv(kStrdRequest.data(), static_cast<int>(kStrdRequest.size()),
+                                 GetParam().expectedLength),
+              kResultOk);
+
+    EXPECT_EQ(Reply(), GetParam().reply);
+    m_peer.join();
+    EXPECT_EQ(m_strReceived, kStrdRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ExpectedReplyLengthTest,
+    testing::Values(ExpectedLengthCase{"OneByte", 1, {"\xFE"}, "\xFE"},
+                    ExpectedLengthCase{"LongerReplyAlreadyQueued", 1, {"\xFE\xFD\xFF"}, "\xFE\xFD\xFF"},
+                    ExpectedLengthCase{
+                        "InPiecesWithoutCr", 17, {"ABCDE", "FGHIJKLMNOPQ"}, "ABCDEFGHIJKLMNOPQ"}),
+    [](const testing::TestParamInfo<ExpectedLengthCase>& info) { return info.param.name; });
+
 TEST_F(TransportTest, SilentControllerGivesNoReplyAndThePortStaysOpen)
 {
     ASSERT_EQ(m_manager.OpenPort(m_pty.PortName()), kResultOk);
