@@ -2,6 +2,7 @@
 // CComManager: the wizard's one link to the controller. It opens the serial port for each step of
 // work, runs request/reply transactions on it and checks the replies; the controller commands
 // built on SendRecv are members as well.
+#include "comm/PlcStatus.h"
 #include "platform/serial/SerialPort.h"
 
 #include <cstddef>
@@ -47,6 +48,39 @@ class CComManager
     // Check code of the reply in m_szRecvBuf: kResultOk or kResultCrcMismatch / kResultBccMismatch.
     int CheckCrc() const;
     int CheckBcc() const;
+
+    // Status, mode and memory commands, on an open port. Each sends its fixed frame or frames and
+    // returns the first failure: the transaction's code, kResultWrongReply for a reply of the wrong
+    // length or an error reply where none is expected, the check code's result, then what the
+    // fields say.
+    // "RT": kResultOk (RunFlag set), kResultErrorReply42 (kind from its detail) or
+    // kResultUnsupportedPlc (type code not "00").
+    int ReadStatusRT(stPlcStatus& status);
+    // "STRD" block 00: kResultOk (PlcType, FirmVer, UnitType and m_nPlcKind set),
+    // kResultErrorReply42, or kResultUnsupportedPlc for a status other than "0000" (fields set).
+    int ReadPlcInfo(stPlcStatus& status);
+    // "STRD" block 01: the four settings and strInfo5.
+    int ReadPlcInfoEx(stPlcInfoEx& info);
+    int SendModeChg();
+    int SendSHRS();
+    // Saves WL0-WL1023 and WR0-WR2047 as hex text in m_strBkupWL and m_strBkupWR; an area that was
+    // not read whole is left empty (a failure while reading WR empties both).
+    int BackupWLWR();
+    // Writes the saved areas back, WL first; both strings are empty afterwards, whatever happened.
+    int RestoreWLWR();
+
+    // The checks and fields of the replies to the commands above, taken from m_szRecvBuf; the
+    // commands call them right after their transaction.
+    int TakeStatusRTReply(stPlcStatus& status);
+    int TakePlcInfoReply(stPlcStatus& status);
+    int TakePlcInfoExReply(stPlcInfoEx& info) const;
+    // The 19-byte acknowledgement of "MODSP" and "SHRS".
+    int TakeCommandAck() const;
+    // One reply frame of a word-area read: dataCount characters from dataAt are appended to area.
+    int TakeWordAreaFrame(std::size_t length, std::size_t dataAt, std::size_t dataCount,
+                          std::string& area) const;
+    // The acknowledgement of one frame of a word-area write.
+    int TakeWriteAck(std::size_t length) const;
 
     // Firmware update (transfer/). EnterFWUpdateMode switches the controller into update mode for
     // the target version, with the frame count worked out for its current generation;
