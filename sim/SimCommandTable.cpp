@@ -9,6 +9,7 @@ const std::vector<stSimCommand>& SimCommands()
         {SimFamily::Crc, "30STRD01", false, false, "STRD01", "30STRD", AnswerStatusBlock01},
         {SimFamily::Crc, "2FMODSP", false, false, "MODSP", "2FMODSP", AnswerModeChange},
         {SimFamily::Crc, "2DSHRS02", false, false, "SHRS", "2DSHRS", AnswerSettingsCheck},
+        {SimFamily::Crc, "38FWUD", true, true, "FWUD", "38FWUD", AnswerUpdateModeOpening},
         {SimFamily::Extended, "RCCL00001023", false, false, "RCCL", "", AnswerReadWL},
         {SimFamily::Extended, "RCCR00002047", false, false, "RCCR", "", AnswerReadWR},
         {SimFamily::Extended, "WCCL00001023", true, true, "WCCL", "", AnswerWriteWL},

@@ -28,6 +28,13 @@ SimAnswer AnswerStatusBlock01(CSimController& controller, const stSimFrame& fram
 SimAnswer AnswerModeChange(CSimController& controller, const stSimFrame& frame);
 SimAnswer AnswerSettingsCheck(CSimController& controller, const stSimFrame& frame);
 
+// Firmware update: the opening frame of the switch into update mode; the frames after it, the image
+// and the restart follow from it.
+SimAnswer AnswerUpdateModeOpening(CSimController& controller, const stSimFrame& frame);
+// Whether the controller is restarting after an image (it answers nothing then); once the restart
+// is over it reports the new firmware version.
+bool SimRestarting(CSimController& controller);
+
 // Word areas.
 SimAnswer AnswerReadWL(CSimController& controller, const stSimFrame& frame);
 SimAnswer AnswerReadWR(CSimController& controller, const stSimFrame& frame);

@@ -1,6 +1,8 @@
 #pragma once
 // What the simulated controller reports and holds, and the faults it puts on the line. Tests fill
 // the struct; rz4sim fills it from its flags.
+#include "sim/SimUpdate.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,6 +46,7 @@ struct stSimConfig
     std::vector<std::uint16_t> wl; // WL0 to WL1023; missing words read as 0
     std::vector<std::uint16_t> wr; // WR0 to WR2047
     stSimFaults faults;
+    stSimUpdateConfig update;
 };
 
 // A configuration with distinct words in both areas, so that a word moved or lost shows.

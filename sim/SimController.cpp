@@ -85,6 +85,10 @@ std::vector<stSimAction> CSimController::HandleFrame(const stSplitFrame& split)
     const std::size_t number = ++m_state.frames;
     const stSimFaults& faults = m_config.faults;
     m_transcript.Add(SimEntryKind::Received, number, split.bytes);
+    if (SimRestarting(*this))
+    {
+        return {};
+    }
     if (number == faults.hangUpAt)
     {
         Note("hangs up (fault)");

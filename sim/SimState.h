@@ -2,6 +2,7 @@
 // What the simulated controller remembers between frames.
 #include "sim/SimFrame.h"
 #include "sim/SimReply.h"
+#include "sim/SimUpdate.h"
 
 #include <cstddef>
 #include <optional>
@@ -50,5 +51,6 @@ struct stSimState
     std::optional<stSimExchange> exchange;
     SimHandler rawHandler = nullptr; // takes the raw frame that the splitter was told to expect
     stSimMemoryState memory;
+    stSimUpdateState update;
     bool hungUp = false;
 };
