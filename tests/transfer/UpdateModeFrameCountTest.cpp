@@ -2,6 +2,7 @@
 #include "transfer/UpdateModeFrameCount.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -31,6 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{L"LC", 100, 97}, CountCase{L"LC", 255, 252},
                     // Any other text takes R as it is.
                     CountCase{L"UnKnown", 0, 0}, CountCase{L"UnKnown", 1, 1}, CountCase{L"UnKnown", 200, 200},
-                    CountCase{L"v4", 99, 99}, CountCase{L"", 150, 150}));
+                    CountCase{L"v4", 99, 99}, CountCase{L"", 150, 150}),
+    [](const testing::TestParamInfo<CountCase>& info)
+    {
+        const std::wstring generation = info.param.generation;
+        const std::string name(generation.begin(), generation.end());
+        return (name.empty() ? std::string("Empty") : name) + "R" + std::to_string(info.param.r);
+    });
 
 } // namespace
