@@ -8,6 +8,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr int kButton = 30;
 constexpr int kCheck = 31;
 constexpr int kRadioA = 32;

@@ -9,6 +9,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr int kPageId = 8601;
 constexpr int kButton = 20;
 constexpr UINT_PTR kPollTimer = 1;

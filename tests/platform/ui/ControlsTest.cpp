@@ -9,6 +9,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr int kList = 20;
 constexpr int kBar = 21;
 constexpr int kClip = 22;

@@ -8,6 +8,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr int kName = 40;
 constexpr int kRadioFirst = 41; // 41, 42, a label, 43: one group
 constexpr int kRadioSecond = 42;
@@ -89,6 +91,7 @@ TEST_F(DataExchangeTest, SavingCopiesWhatTheUserChangedIntoTheMembers)
 
 struct RadioLoad
 {
+    const char* name;
     int value;
     std::vector<int> checks;
 };
@@ -111,8 +114,9 @@ TEST_P(RadioLoadTest, LoadingChecksExactlyTheChosenButtonOfTheGroup)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RadioLoadTest,
-                         ::testing::Values(RadioLoad{-1, {0, 0, 0}}, RadioLoad{0, {1, 0, 0}}, RadioLoad{1, {0, 1, 0}},
-                                           RadioLoad{2, {0, 0, 1}}));
+                         ::testing::Values(RadioLoad{"None", -1, {0, 0, 0}}, RadioLoad{"First", 0, {1, 0, 0}},
+                                           RadioLoad{"Second", 1, {0, 1, 0}}, RadioLoad{"Third", 2, {0, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataExchangeTest, ABoundControlAndGetDlgItemShareOneWindow)
 {

@@ -9,6 +9,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr int kBack = 70;
 constexpr int kNext = 71;
 constexpr int kConfirm = 72;

@@ -9,6 +9,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr int kTransparentLabel = 80;
 constexpr int kMarker = 81;
 constexpr int kPlainLabel = 82;

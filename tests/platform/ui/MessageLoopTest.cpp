@@ -8,6 +8,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr UINT kRecord = WM_USER + 200;
 constexpr UINT kEnd = WM_USER + 201;
 constexpr int kOwnerButton = 10;

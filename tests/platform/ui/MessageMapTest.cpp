@@ -6,6 +6,8 @@ namespace uitest
 {
 namespace
 {
+using uitest::PrintTo;
+
 constexpr UINT kShared = WM_USER + 300;
 constexpr UINT kBaseOnly = WM_USER + 301;
 constexpr int kControl = 5;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,14 @@ inline DialogTemplate PopupTemplate(std::vector<DialogControlTemplate> controls)
 inline DialogTemplate PageTemplate(std::vector<DialogControlTemplate> controls)
 {
     return MakeTemplate(WS_CHILD, std::move(controls));
+}
+
+// Test parameters print as their name (bring it in with `using uitest::PrintTo;`).
+template <class T>
+    requires requires(const T& value) { value.name; }
+void PrintTo(const T& value, std::ostream* os)
+{
+    *os << value.name;
 }
 
 // Every test runs on its own headless backend; a message box the script did not expect fails it.
