@@ -90,7 +90,6 @@ SimAnswer AnswerReadNext(CSimController& controller, const stSimFrame& frame)
 SimAnswer StartRead(CSimController& controller, const stSimFrame& frame, char area)
 {
     stSimMemoryState& memory = controller.State().memory;
-    memory.readArea = area;
     memory.readText = HexWords(Words(controller.Config(), area), AreaWords(area));
     memory.readOffset = 0;
     SentText(memory, area) = memory.readText;

@@ -35,7 +35,6 @@ struct stSimWordWrite
 
 struct stSimMemoryState
 {
-    char readArea = 0;
     std::string readText;       // hex text of the area being read
     std::size_t readOffset = 0; // characters of it sent so far
     std::string sentWL;         // the hex text last sent for each area

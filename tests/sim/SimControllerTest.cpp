@@ -303,13 +303,28 @@ INSTANTIATE_TEST_SUITE_P(
                       "WR write of 8192 characters"}),
     [](const testing::TestParamInfo<ViolationCase>& info) { return info.param.name; });
 
-// A new command ends the exchange in progress; the controller answers it normally.
+// A new command ends the exchange in progress; the controller answers it normally. The transcript
+// keeps every frame, reply, note and violation in order, with the number of its frame.
 TEST_F(SimControllerTest, NewCommandAbandonsAReadInProgress)
 {
     Ask("<EE#RCCL0000102301\r");
 
     EXPECT_EQ(Ask("%EE#RT00\r").size(), 25U);
     EXPECT_EQ(Ask("<EE3C&\r"), WithBcc("<EE!43"));
+    std::vector<std::pair<SimEntryKind, std::size_t>> entries;
+    for (const stSimEntry& entry : m_transcript.Entries())
+    {
+        entries.emplace_back(entry.kind, entry.frame);
+    }
+    using enum SimEntryKind;
+    EXPECT_EQ(entries, (std::vector<std::pair<SimEntryKind, std::size_t>>{{Received, 1},
+                                                                          {Sent, 1},
+                                                                          {Received, 2},
+                                                                          {Note, 2},
+                                                                          {Sent, 2},
+                                                                          {Received, 3},
+                                                                          {Violation, 3},
+                                                                          {Sent, 3}}));
     EXPECT_EQ(m_transcript.Texts(SimEntryKind::Note), std::vector<std::string>{"\"RT\" abandons \"RCCL\""});
 }
 
