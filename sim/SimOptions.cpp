@@ -158,6 +158,44 @@ const std::vector<stFlag>& Flags()
              options.config.faults.errorCode = value;
              return {};
          }},
+        {"--generation", "G",
+         "generation the update-mode frames are counted by: V2 V3 V4 LC or other (default V4)",
+         [](stSimOptions& options, const std::string& value) -> std::string
+         {
+             options.config.update.generation = value;
+             return {};
+         }},
+        {"--target-version", "NN.NN", "version the update-mode frames must name (default 04.40)",
+         [](stSimOptions& options, const std::string& value) -> std::string
+         {
+             options.config.update.targetVersion = value;
+             return {};
+         }},
+        {"--force-r", "R", "choose the reply to the opening update-mode frame so that R is this (0-255)",
+         [](stSimOptions& options, const std::string& value) -> std::string
+         {
+             unsigned r = 0;
+             const std::string error = ReadNumber(value, r);
+             if (error.empty() && r > 255)
+             {
+                 return "expected 0 to 255: " + value;
+             }
+             options.config.update.forcedR = r;
+             return error;
+         }},
+        {"--new-version", "NNNN", "firmware version reported after the image (default 0440)",
+         [](stSimOptions& options, const std::string& value) -> std::string
+         {
+             if (value.size() != 4)
+             {
+                 return "expected 4 characters: " + value;
+             }
+             options.config.update.newFirmVer = value;
+             return {};
+         }},
+        {"--restart-ms", "M", "silence after the image before the new version is reported (default 5000)",
+         [](stSimOptions& options, const std::string& value)
+         { return ReadNumber(value, options.config.update.restartSilenceMs); }},
         {"--fd", "N", "serve this pseudo-terminal master descriptor instead of making a pair",
          [](stSimOptions& options, const std::string& value) -> std::string
          {
