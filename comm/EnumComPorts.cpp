@@ -8,13 +8,13 @@ namespace {
 // The texts with which the controller's maker begins the device description.
 constexpr std::wstring_view kControllerDescriptionPrefixes[] = {L"TORVA PLC", L"Korvantis E"};
 
+} // namespace
+
 bool IsControllerDescription(const std::wstring& description)
 {
     return std::ranges::any_of(kControllerDescriptionPrefixes,
                                [&](std::wstring_view prefix) { return description.starts_with(prefix); });
 }
-
-} // namespace
 
 void SelectControllerPorts(const std::optional<std::vector<SerialDeviceInfo>>& inventory,
                            std::vector<std::wstring>& portNames, std::vector<std::wstring>& descriptions)

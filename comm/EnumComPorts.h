@@ -6,6 +6,10 @@
 
 #include "platform/devices/SerialDeviceInventory.h"
 
+// True when the description begins with "TORVA PLC" or "Korvantis E" (exact case): the port
+// belongs to a controller.
+bool IsControllerDescription(const std::wstring& description);
+
 // Fills the two index-aligned lists with the port name and the description of every serial port
 // whose description begins with "TORVA PLC" or "Korvantis E" (exact case), in the order of the
 // device inventory; a port is listed at most once. Both lists are emptied first, except when the
