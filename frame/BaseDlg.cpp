@@ -1,9 +1,107 @@
-// Construction of the frame and its queries on the controller's target.
+// The frame's life: construction with its language library, start with its payloads, the
+// wizard state, and its queries on the controller's target.
 #include "frame/BaseDlg.h"
 
+#include "frame/LanguageFiles.h"
 #include "frame/TargetTables.h"
+#include "platform/res/Module.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
 
-CBaseDlg::CBaseDlg(int nLanguage, CWnd* pParent) : CDialogEx(IDD, pParent), m_nLanguage(nLanguage) {}
+namespace
+{
+
+// The library that holds the frame and the payloads, beside the program.
+constexpr const wchar_t* kOwnLibraryFile = L"Rz4Cpu_V0440.dll";
+constexpr const wchar_t* kOwnLibraryNotLoaded = L"RZ4Cpu_V4_Vup Resource file cannot be read.";
+
+// What a firmware version reads as before the controller has reported one.
+constexpr const wchar_t* kUnknownFirmVer = L"****";
+
+} // namespace
+
+CBaseDlg::CBaseDlg(int nLanguage, CWnd* pParent) : CDialogEx(IDD, pParent), m_nLanguage(nLanguage)
+{
+    LoadLanguageLibrary();
+    InitFlag();
+}
+
+CBaseDlg::~CBaseDlg() = default;
+
+void CBaseDlg::LoadLanguageLibrary()
+{
+    const LanguageFile* file = FindLanguageFile(m_nLanguage);
+    if (file == nullptr)
+    {
+        AfxMessageBox(kNoLanguageMessage, MB_OK);
+        return;
+    }
+    // The library joins the resource chain; it stays loaded for the life of the process.
+    const std::wstring path = GetProgramFolder() + file->fileName;
+    if (LoadLibraryW(path.c_str()) == nullptr)
+        AfxMessageBox(file->loadFailedMessage, MB_OK);
+}
+
+void CBaseDlg::InitFlag()
+{
+    m_nCurPage = IDD_PRESETUP_DLG;
+    // A new manager's values, its seeding of the filler generator included; no port is closed
+    // here, since every step closes the port it opened.
+    m_ComManager = CComManager();
+    m_PlcStatus.PlcType = L"";
+    m_PlcStatus.FirmVer = kUnknownFirmVer;
+    m_PlcStatus.RunFlag = 0;
+    m_strVerInfo = L"";
+    m_strPort = L"";
+    m_bBkupWLWR = 0;
+    m_bManClrCalcErr = 0;
+}
+
+BOOL CBaseDlg::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    // The library is loaded already (it holds this code), so this gives its module.
+    const std::wstring ownPath = GetProgramFolder() + kOwnLibraryFile;
+    const HMODULE own = LoadLibraryW(ownPath.c_str());
+    if (own == nullptr)
+    {
+        AfxMessageBox(kOwnLibraryNotLoaded, MB_OK);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    if (!LoadPayloads(own))
+    {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    DispTopDlg();
+    return TRUE;
+}
+
+void CBaseDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, IDC_BTN_NEXT, m_btnNext);
+    DDX_Control(dx, IDC_BTN_BACK, m_btnBack);
+    DDX_Control(dx, IDC_BTN_TOP, m_btnTop);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, IDOK, m_btnOK);
+}
+
+const MessageMap* CBaseDlg::GetMessageMap() const
+{
+    static const MessageMap map(CDialogEx::GetMessageMap(),
+                                {
+                                    msgmap::Command(BN_CLICKED, IDC_BTN_NEXT, &CBaseDlg::OnBnClickedNext),
+                                    msgmap::Command(BN_CLICKED, IDC_BTN_BACK, &CBaseDlg::OnBnClickedBack),
+                                    msgmap::Command(BN_CLICKED, IDC_BTN_TOP, &CBaseDlg::OnBnClickedTop),
+                                    msgmap::Message(WM_MODECHG_END, &CBaseDlg::OnModeChgEnd),
+                                    msgmap::Message(WM_VERSIONUP_END, &CBaseDlg::OnVersionUpEnd),
+                                });
+    return &map;
+}
 
 CString CBaseDlg::GetTargetFWVerInfo()
 {

@@ -1,20 +1,60 @@
 #pragma once
 // CBaseDlg: the wizard's frame dialog and the state the pages share: the communication manager,
-// the controller's status, and the payloads embedded in the library, with the tables that say
-// which payload and version a controller takes.
+// the controller's status, the chosen port and the flags of the connection step, and the payloads
+// embedded in the library, with the tables that say which payload and version a controller takes.
+// The frame hosts the five pages, shows one at a time and drives its buttons from one table.
 #include "comm/ComManager.h"
 #include "comm/PlcStatus.h"
+#include "frame/WizardIds.h"
+#include "pages/ConnectDlg.h"
+#include "pages/FinishDlg.h"
+#include "pages/ModeChkDlg.h"
+#include "pages/PreSetupDlg.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "transfer/VerupDlg.h"
+
+#include <array>
+
+struct ButtonState;
 
 class CBaseDlg : public CDialogEx
 {
   public:
-    static constexpr UINT IDD = 8500;
+    static constexpr UINT IDD = IDD_BASE_DLG;
 
+    // Loads the language library of `nLanguage` (0 to 9) from the program's folder; any other
+    // index, or a library that cannot be loaded, is reported in a box and leaves the wizard
+    // without its templates, so that its modal run ends at once.
     CBaseDlg(int nLanguage, CWnd* pParent = nullptr);
+    ~CBaseDlg() override;
 
+    // Loads the payloads from the library's own file and shows the first page; ends the wizard
+    // with IDCANCEL when the file or a payload cannot be had.
+    BOOL OnInitDialog() override;
+
+    void OnBnClickedNext();
+    void OnBnClickedBack();
+    void OnBnClickedTop();
+    // A page's step has ended: nonzero wParam moves on to the next page, 0 ends the wizard with
+    // IDCANCEL. Both return 1.
+    LRESULT OnModeChgEnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVersionUpEnd(WPARAM wParam, LPARAM lParam);
+
+    void SetEnableBtnNext(BOOL bEnable);
+    void SetEnableBtnBack(BOOL bEnable);
+    // Cancel and the system menu's Close together.
+    void SetEnableBtnCancel(BOOL bEnable);
+
+    int GetLanguage() const { return m_nLanguage; }
     CComManager* GetComPortPtr() { return &m_ComManager; }
     stPlcStatus* GetPlcStatusPtr() { return &m_PlcStatus; }
+    CString* GetVerInfoPtr() { return &m_strVerInfo; }
+    CString* GetPortPtr() { return &m_strPort; }
+    int GetBkupWLWR() const { return m_bBkupWLWR; }
+    void SetBkupWLWR(int bBkupWLWR) { m_bBkupWLWR = bBkupWLWR; }
+    int GetManClrCalcErr() const { return m_bManClrCalcErr; }
+    void SetManClrCalcErr(int bManClrCalcErr) { m_bManClrCalcErr = bManClrCalcErr; }
 
     // The payloads, as loaded from the library's own resources; null until loaded.
     const void* GetFWUpdateDataPtr() const { return m_pFWUpdateData; }
@@ -40,7 +80,11 @@ class CBaseDlg : public CDialogEx
     // firmware; 0 for any other model and for a code not in the model table.
     int GetPLCWebFlag();
 
+    const MessageMap* GetMessageMap() const override;
+
   protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
     // Loads the four payloads from `module` in the order 8104, 8107, 8108, 8106; at the first that
     // fails (its loader has shown why) the rest are not loaded and the result is FALSE.
     BOOL LoadPayloads(HMODULE module);
@@ -52,19 +96,66 @@ class CBaseDlg : public CDialogEx
     const void* LoadFWUpdateData(HMODULE module, WORD id, DWORD& size);
     const void* LoadWebFileData(HMODULE module, WORD id, DWORD& size);
 
+    CButton m_btnNext;
+    CButton m_btnBack;
+    CButton m_btnTop;
+    CButton m_btnCancel;
+    CButton m_btnOK;
+    CPreSetupDlg m_dlgPreSetup;
+    CConnectDlg m_dlgConnect;
+    CModeChkDlg m_dlgModeChk;
+    CVerupDlg m_dlgVerup;
+    CFinishDlg m_dlgFinish;
+    int m_nCurPage = IDD_PRESETUP_DLG;
     int m_nLanguage;
     CComManager m_ComManager;
     stPlcStatus m_PlcStatus;
+    CString m_strVerInfo;
+    CString m_strPort;
+    int m_bBkupWLWR = 0;
     const void* m_pFWUpdateData = nullptr;
     DWORD m_dwFWUpdateDataSize = 0;
     const void* m_pWebFileData = nullptr;
     DWORD m_dwWebFileDataSize = 0;
+    int m_bManClrCalcErr = 0;
     const void* m_pV3FWUpdateData = nullptr;
     DWORD m_dwV3FWUpdateDataSize = 0;
     const void* m_pLCFWUpdateData = nullptr;
     DWORD m_dwLCFWUpdateDataSize = 0;
 
   private:
+    // Resets the wizard state to that of a new run; the language, the payloads and the pages stay.
+    void InitFlag();
+    void LoadLanguageLibrary();
+
+    // Creates the five page windows, places them beside the step labels and hides them.
+    void CreateChildDlg();
+    void DispNextDlg();
+    void DispPrevDlg();
+    // Starts the pages over, on the preparation page.
+    void DispTopDlg();
+    // Shows `page` with its buttons, as Next and Back enter it.
+    void EnterPage(int page);
+
+    // Next on the connection page: the connection procedure, and input mode again when it fails.
+    void ConnectOnNext();
+    // Next on the version-up page: the controller's port found again, then the update.
+    void StartVersionUpOnNext();
+
+    struct WizardPage
+    {
+        int id; // the page id, which is also its template id
+        CDialogEx* dialog;
+    };
+    // The pages in wizard order, and the page with id `page` (null for any other id).
+    std::array<WizardPage, 5> Pages();
+    CDialogEx* PageOf(int page);
+
+    void ApplyPageButtons(int page);
+    static void ApplyButtonState(CButton& button, const ButtonState& state);
+    void EnableSystemClose(BOOL bEnable);
+    LRESULT OnStepEnd(WPARAM wParam);
+
     // An exclamation box with OK, owned by the frame, with the caption every payload message has.
     void ShowPayloadMessage(UINT textId);
 };

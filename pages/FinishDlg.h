@@ -1,0 +1,12 @@
+#pragma once
+// The wizard's last page: the outcome of the update.
+#include "frame/WizardIds.h"
+#include "platform/ui/Dialog.h"
+
+class CFinishDlg : public CDialogEx
+{
+  public:
+    static constexpr UINT IDD = IDD_FINISH_DLG;
+
+    CFinishDlg() : CDialogEx(IDD) {}
+};

@@ -1,0 +1,6 @@
+#include "transfer/VerupDlg.h"
+
+int CVerupDlg::StartVersionUp()
+{
+    return 1;
+}
