@@ -1,0 +1,37 @@
+#include "tests/frame/wizard/PageRecorder.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/ui/WindowState.h"
+
+PageRecorder::PageRecorder(HeadlessBackend& headless) : m_headless(headless)
+{
+    if (!SelectUiBackend(this))
+        throw std::logic_error("PageRecorder: windows exist already");
+}
+
+PageRecorder::~PageRecorder()
+{
+    SelectUiBackend(&m_headless);
+}
+
+int PageRecorder::CreatedCount(int templateId) const
+{
+    return static_cast<int>(std::count(m_created.begin(), m_created.end(), templateId));
+}
+
+void PageRecorder::WindowChanged(HWND window, WindowChange change)
+{
+    if (change == WindowChange::Created)
+        NoteDialogs(window);
+    m_headless.WindowChanged(window, change);
+}
+
+void PageRecorder::NoteDialogs(HWND window)
+{
+    if (window->kind == WindowKind::Dialog)
+        m_created.push_back(window->templateId);
+    for (const auto& child : window->children)
+        NoteDialogs(child.get());
+}
