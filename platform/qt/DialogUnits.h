@@ -1,28 +1,14 @@
 #pragma once
-// Dialog units to pixels with the metrics of a template's font, the way dialogs have always
-// been laid out: a horizontal unit is a quarter of the font's average character width, a
-// vertical unit an eighth of its height.
-#include "platform/res/DialogTemplate.h"
-
+// The measure of dialog units, the way dialogs have always been laid out: a horizontal unit is a
+// quarter of the dialog font's average character width, a vertical unit an eighth of its height.
 #include <QFont>
-#include <QRect>
+#include <QSize>
+#include <string>
 
-// The template's font; the system UI font at the template's size when the font is not installed.
-QFont DialogFont(const DialogTemplate& dialog);
+// A dialog's font by the template's name and point size; the system UI font at that size when
+// the font is not installed.
+QFont DialogFont(const std::wstring& fontName, int pointSize);
 
-class DialogUnitConverter
-{
-  public:
-    explicit DialogUnitConverter(const QFont& font);
-
-    int ToPixelsX(int dialogUnits) const;
-    int ToPixelsY(int dialogUnits) const;
-    QRect ToPixels(int x, int y, int cx, int cy) const;
-
-    int BaseUnitX() const { return baseX_; }
-    int BaseUnitY() const { return baseY_; }
-
-  private:
-    int baseX_;
-    int baseY_;
-};
+// Pixels per 4 horizontal and per 8 vertical dialog units (the average character width and the
+// line height of `font`).
+QSize DialogBaseUnits(const QFont& font);

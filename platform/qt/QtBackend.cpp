@@ -1,0 +1,108 @@
+#include "platform/qt/QtBackend.h"
+
+#include "platform/qt/DialogUnits.h"
+#include "platform/ui/WindowTree.h"
+
+#include <QFontMetrics>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace
+{
+// The tool reads no command line; Qt gets the program's name only.
+std::unique_ptr<QApplication> ApplicationIfNone()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return nullptr;
+    static int argc = 1;
+    static char name[] = "Rz4Cpu_V0440_VupTool";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// The dialog whose font a window's text is drawn in.
+HWND DialogOf(HWND window)
+{
+    while (window && window->kind != WindowKind::Dialog)
+        window = window->parent;
+    return window;
+}
+} // namespace
+
+QtBackend::QtBackend()
+    : m_ownApplication(ApplicationIfNone()), m_widgets(m_images),
+      m_boxes([this](HWND window) { return WidgetOf(window); })
+{
+    m_clock.start();
+    if (!SelectUiBackend(this))
+        throw std::logic_error("the window backend cannot change while windows exist");
+}
+
+QtBackend::~QtBackend()
+{
+    for (HWND window : TopLevelWindows())
+        DestroyWindowTree(window);
+    SelectUiBackend(nullptr);
+}
+
+QWidget* QtBackend::WidgetOf(HWND window) const
+{
+    return m_widgets.Find(window);
+}
+
+std::uint64_t QtBackend::NowMs()
+{
+    return static_cast<std::uint64_t>(m_clock.elapsed());
+}
+
+void QtBackend::WaitForInput(std::optional<std::uint64_t> deadlineMs)
+{
+    // The deadline is one more event to wait for.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    if (deadlineMs)
+    {
+        const std::uint64_t now = NowMs();
+        deadline.start(
+            static_cast<int>(std::min<std::uint64_t>(*deadlineMs > now ? *deadlineMs - now : 0, INT_MAX)));
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtBackend::ShowMessageBox(MessageBoxRequest& box)
+{
+    m_boxes.Show(box);
+}
+
+void QtBackend::CloseMessageBox(MessageBoxRequest& box)
+{
+    m_boxes.Close(box);
+}
+
+void QtBackend::WindowChanged(HWND window, WindowChange change)
+{
+    m_widgets.Changed(window, change);
+}
+
+SIZE QtBackend::DialogBaseUnits(const std::wstring& fontName, int pointSize)
+{
+    const QSize units = ::DialogBaseUnits(DialogFont(fontName, pointSize));
+    return SIZE{units.width(), units.height()};
+}
+
+SIZE QtBackend::TextExtent(HWND window, const std::wstring& text)
+{
+    const HWND dialog = DialogOf(window);
+    const QFont font = dialog ? DialogFont(dialog->fontName, dialog->fontPointSize) : QApplication::font();
+    const QSize size =
+        QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextShowMnemonic, QString::fromStdWString(text));
+    return SIZE{size.width(), size.height()};
+}
+
+void QtBackend::OpenUrl(const std::wstring& url)
+{
+    m_starter(DesktopOpenerCommand(url));
+}
