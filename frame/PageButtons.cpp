@@ -1,9 +1,9 @@
 #include "frame/PageButtons.h"
 
+#include "frame/WizardIds.h"
+
 #include <algorithm>
 #include <iterator>
-
-#include "frame/WizardIds.h"
 
 namespace
 {

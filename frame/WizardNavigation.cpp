@@ -67,7 +67,8 @@ void CBaseDlg::CreateChildDlg()
             continue;
         RECT bounds;
         page.dialog->GetWindowRect(&bounds);
-        page.dialog->MoveWindow(anchor.x, anchor.y, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
+        page.dialog->MoveWindow(anchor.x, anchor.y, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                TRUE);
         page.dialog->ShowWindow(SW_HIDE);
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The wizard's second page: the controller's port, the choice whether the mode check page comes
 // next, and the connection procedure that the frame's Next starts.
-#include <string>
-#include <vector>
-
 #include "frame/WizardIds.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+
+#include <string>
+#include <vector>
 
 class CConnectDlg : public CDialogEx
 {

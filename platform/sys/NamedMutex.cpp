@@ -1,5 +1,7 @@
 #include "platform/sys/NamedMutex.h"
 
+#include "platform/res/Utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/res/Utf8.h"
 
 namespace
 {

@@ -3,13 +3,13 @@
 // "<name>.lock" in the user's runtime folder ($XDG_RUNTIME_DIR), or in the private folder
 // "/tmp/<name>-<uid>" where there is no usable runtime folder. The lock goes with the process, so
 // a copy that crashed never blocks the next start.
-#include <string>
-
 #include "platform/WinDef.h"
+
+#include <string>
 
 class CMutex
 {
-public:
+  public:
     // `name` may hold any characters; a '/' becomes '_' in the file name. Nothing is opened yet
     // unless `initiallyOwn` is TRUE, which takes the lock at once as Lock(0) would.
     CMutex(BOOL initiallyOwn, LPCWSTR name);
@@ -27,7 +27,7 @@ public:
     // The file whose flock is the lock, once Lock has opened it; empty before.
     const std::string& LockFilePath() const { return m_path; }
 
-private:
+  private:
     BOOL OpenLockFile();
 
     std::string m_name;

@@ -1,10 +1,10 @@
 #include "platform/sys/ProgramFolder.h"
 
-#include <filesystem>
-#include <sys/stat.h>
-
 #include "platform/res/Module.h"
 #include "platform/res/Utf8.h"
+
+#include <filesystem>
+#include <sys/stat.h>
 
 std::wstring GetProgramFolder()
 {

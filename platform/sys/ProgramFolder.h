@@ -1,9 +1,9 @@
 #pragma once
 // Where the running program lies, and plain file tests: what the tool needs to find the files
 // that are installed beside it.
-#include <string>
-
 #include "platform/WinDef.h"
+
+#include <string>
 
 // The folder of the running program's file, with a trailing '/'; empty when it cannot be read.
 std::wstring GetProgramFolder();

@@ -1,12 +1,12 @@
 // A wizard without its language library: the frame says which library it could not load, and its
 // modal run ends at once, since the library would have supplied its template. The program's
 // folder holds no language library, except a file under the Korean name that is no library.
+#include "frame/BaseDlg.h"
+#include "platform/headless/HeadlessDriver.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-
-#include "frame/BaseDlg.h"
-#include "platform/headless/HeadlessDriver.h"
 
 namespace
 {
@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The launcher's index when no language file is there.
                     LanguageCase{10, L"RZ4Cpu_V4_Vup Language Resource file cannot be read."},
                     LanguageCase{-1, L"RZ4Cpu_V4_Vup Language Resource file cannot be read."}),
-    [](const testing::TestParamInfo<LanguageCase>& info) {
-        return info.param.index < 0 ? std::string("Negative") : "Index" + std::to_string(info.param.index);
-    });
+    [](const testing::TestParamInfo<LanguageCase>& info)
+    { return info.param.index < 0 ? std::string("Negative") : "Index" + std::to_string(info.param.index); });
 
 } // namespace

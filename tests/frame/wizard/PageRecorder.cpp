@@ -1,9 +1,9 @@
 #include "tests/frame/wizard/PageRecorder.h"
 
+#include "platform/ui/WindowState.h"
+
 #include <algorithm>
 #include <stdexcept>
-
-#include "platform/ui/WindowState.h"
 
 PageRecorder::PageRecorder(HeadlessBackend& headless) : m_headless(headless)
 {

@@ -2,9 +2,9 @@
 // Sits between the window layer and the headless backend and notes every dialog window that is
 // created, so that a test can tell which pages were made, and how often. Everything else goes
 // straight to the headless backend.
-#include <vector>
-
 #include "platform/headless/HeadlessBackend.h"
+
+#include <vector>
 
 class PageRecorder : public UiBackend
 {
@@ -22,7 +22,10 @@ class PageRecorder : public UiBackend
     int CreatedCount(int templateId) const;
 
     std::uint64_t NowMs() override { return m_headless.NowMs(); }
-    void WaitForInput(std::optional<std::uint64_t> deadlineMs) override { m_headless.WaitForInput(deadlineMs); }
+    void WaitForInput(std::optional<std::uint64_t> deadlineMs) override
+    {
+        m_headless.WaitForInput(deadlineMs);
+    }
     void ShowMessageBox(MessageBoxRequest& box) override { m_headless.ShowMessageBox(box); }
     void CloseMessageBox(MessageBoxRequest& box) override { m_headless.CloseMessageBox(box); }
     void WindowChanged(HWND window, WindowChange change) override;
@@ -30,7 +33,10 @@ class PageRecorder : public UiBackend
     {
         return m_headless.DialogBaseUnits(fontName, pointSize);
     }
-    SIZE TextExtent(HWND window, const std::wstring& text) override { return m_headless.TextExtent(window, text); }
+    SIZE TextExtent(HWND window, const std::wstring& text) override
+    {
+        return m_headless.TextExtent(window, text);
+    }
     void OpenUrl(const std::wstring& url) override { m_headless.OpenUrl(url); }
 
   private:

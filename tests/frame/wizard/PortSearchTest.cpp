@@ -1,13 +1,13 @@
 // Next on the version-up page looks for the controller's port again among the serial devices,
 // before the update starts: the first controller port listed wins, and without one the port
 // chosen on the connection page stays.
+#include "tests/frame/wizard/WizardFixture.h"
+#include "tests/support/MockSerialTestbed.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "tests/frame/wizard/WizardFixture.h"
-#include "tests/support/MockSerialTestbed.h"
 
 namespace
 {
@@ -40,34 +40,37 @@ TEST_P(PortSearch, NextOnTheVersionUpPageTakesTheFirstControllerPort)
 {
     const SearchCase& c = GetParam();
     const MockSerialTestbed testbed(c.devices);
-    Run([&] {
-        ReachPage(8502);
-        Give(WizardEvent::ChooseSecondOption);
-        Give(WizardEvent::ModeChangeEnded);
-        ASSERT_EQ(ShownPage(), 8504);
-        *m_frame.GetPortPtr() = kChosenPort;
+    Run(
+        [&]
+        {
+            ReachPage(8502);
+            Give(WizardEvent::ChooseSecondOption);
+            Give(WizardEvent::ModeChangeEnded);
+            ASSERT_EQ(ShownPage(), 8504);
+            *m_frame.GetPortPtr() = kChosenPort;
 
-        ASSERT_TRUE(Give(WizardEvent::Next));
+            ASSERT_TRUE(Give(WizardEvent::Next));
 
-        EXPECT_EQ(*m_frame.GetPortPtr(), c.port);
-        EXPECT_EQ(ShownPage(), 8504) << "the version-up page runs the update";
-        Give(WizardEvent::Cancel);
-    });
+            EXPECT_EQ(*m_frame.GetPortPtr(), c.port);
+            EXPECT_EQ(ShownPage(), 8504) << "the version-up page runs the update";
+            Give(WizardEvent::Cancel);
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inventories, PortSearch,
-    testing::Values(
-        SearchCase{"FirstOfTwoControllersInEnumerationOrder",
-                   {Usb("ttyUSB0", "USB Serial"), Usb("ttyUSB2", "Korvantis E Link"), Usb("ttyUSB1", "TORVA PLC Port")},
-                   L"ttyUSB2"},
-        SearchCase{"DescriptionsOfExactlyThePrefixes",
-                   {Usb("ttyACM0", "TORVA PLC"), Usb("ttyACM1", "Korvantis E")},
-                   L"ttyACM0"},
-        SearchCase{"NoControllerKeepsTheChosenPort",
-                   {MockSerialDevice::BuiltIn("ttyS0"), Usb("ttyUSB0", "Korvantis e"), Usb("ttyUSB1", "TORVA PL")},
-                   kChosenPort},
-        SearchCase{"NoSerialDeviceAtAll", {}, kChosenPort}),
+    testing::Values(SearchCase{"FirstOfTwoControllersInEnumerationOrder",
+                               {Usb("ttyUSB0", "USB Serial"), Usb("ttyUSB2", "Korvantis E Link"),
+                                Usb("ttyUSB1", "TORVA PLC Port")},
+                               L"ttyUSB2"},
+                    SearchCase{"DescriptionsOfExactlyThePrefixes",
+                               {Usb("ttyACM0", "TORVA PLC"), Usb("ttyACM1", "Korvantis E")},
+                               L"ttyACM0"},
+                    SearchCase{"NoControllerKeepsTheChosenPort",
+                               {MockSerialDevice::BuiltIn("ttyS0"), Usb("ttyUSB0", "Korvantis e"),
+                                Usb("ttyUSB1", "TORVA PL")},
+                               kChosenPort},
+                    SearchCase{"NoSerialDeviceAtAll", {}, kChosenPort}),
     [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // The wizard started in a program folder whose own library or pages are not as they should be.
 // Whatever goes wrong at start, the wizard ends with IDCANCEL; which pages were made is recorded.
-#include <gtest/gtest.h>
-
 #include "frame/BaseDlg.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "tests/frame/wizard/PageRecorder.h"
+
+#include <gtest/gtest.h>
 
 class StartFailureTest : public testing::Test
 {

@@ -1,8 +1,8 @@
 #include "tests/frame/wizard/WizardFixture.h"
 
-#include <stdexcept>
-
 #include "frame/WizardIds.h"
+
+#include <stdexcept>
 
 const char* NameOf(WizardEvent event)
 {
@@ -126,9 +126,8 @@ bool WizardTest::Give(WizardEvent event)
 void WizardTest::ReachPage(int page)
 {
     const std::pair<int, WizardEvent> road[] = {
-        {8501, WizardEvent::TickPrepared},   {8501, WizardEvent::Next},
-        {8502, WizardEvent::ModeChangeEnded}, {8503, WizardEvent::TickModeChecked},
-        {8503, WizardEvent::Next},           {8504, WizardEvent::VersionUpEnded},
+        {8501, WizardEvent::TickPrepared},    {8501, WizardEvent::Next}, {8502, WizardEvent::ModeChangeEnded},
+        {8503, WizardEvent::TickModeChecked}, {8503, WizardEvent::Next}, {8504, WizardEvent::VersionUpEnded},
     };
     for (const auto& [from, event] : road)
     {

@@ -2,12 +2,12 @@
 // The wizard frame run modally on the headless backend, with the helpers its tests share: which
 // page shows, what the frame's buttons show, and the inputs and page reports that move the wizard.
 // The test program's folder holds the English library and a payload module as the own library.
-#include <functional>
-#include <gtest/gtest.h>
-
 #include "frame/BaseDlg.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "tests/frame/wizard/PageRecorder.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 inline constexpr int kPages[] = {8501, 8502, 8503, 8504, 8505};
 
@@ -36,10 +36,10 @@ enum class WizardEvent
     Cancel,
     Enter,
     SystemClose,
-    ModeChangeEnded,    // WM_MODECHG_END with 1
-    ModeChangeFailed,   // WM_MODECHG_END with 0
-    VersionUpEnded,     // WM_VERSIONUP_END with 1
-    VersionUpFailed,    // WM_VERSIONUP_END with 0
+    ModeChangeEnded,  // WM_MODECHG_END with 1
+    ModeChangeFailed, // WM_MODECHG_END with 0
+    VersionUpEnded,   // WM_VERSIONUP_END with 1
+    VersionUpFailed,  // WM_VERSIONUP_END with 0
 };
 
 const char* NameOf(WizardEvent event);

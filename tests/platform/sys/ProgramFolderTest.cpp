@@ -34,7 +34,10 @@ class PathFileExists : public testing::Test
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    BOOL Exists(const std::wstring& name) const { return PathFileExistsW((m_folder / name).wstring().c_str()); }
+    BOOL Exists(const std::wstring& name) const
+    {
+        return PathFileExistsW((m_folder / name).wstring().c_str());
+    }
 
     fs::path m_folder;
 };
@@ -47,8 +50,8 @@ TEST_F(PathFileExists, TellsWhatIsThere)
         BOOL exists;
     };
     const Case cases[] = {
-        {L"file.dll", TRUE},      {L"folder", TRUE},        {L"link.dll", TRUE},
-        {L"missing.dll", FALSE},  {L"dangling.dll", FALSE}, {L"FILE.DLL", FALSE}, // names are exact
+        {L"file.dll", TRUE},     {L"folder", TRUE},        {L"link.dll", TRUE},
+        {L"missing.dll", FALSE}, {L"dangling.dll", FALSE}, {L"FILE.DLL", FALSE}, // names are exact
         {L"file.dll/x", FALSE},
     };
     for (const Case& c : cases)
