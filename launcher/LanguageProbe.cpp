@@ -1,0 +1,15 @@
+#include "launcher/LanguageProbe.h"
+
+#include "frame/LanguageFiles.h"
+#include "platform/sys/ProgramFolder.h"
+
+int ProbeLanguage(const std::wstring& folder)
+{
+    for (int index = 0; index < kLanguageCount; ++index)
+    {
+        const std::wstring path = folder + kLanguageFiles[index].fileName;
+        if (PathFileExistsW(path.c_str()))
+            return index;
+    }
+    return kNoLanguage;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Which language the program runs in: the first language library present in the program's
+// folder, in the order of the language table.
+#include <string>
+
+// The index of the first language library file in `folder` (which ends with '/'), or kNoLanguage
+// when none of them is there.
+int ProbeLanguage(const std::wstring& folder);

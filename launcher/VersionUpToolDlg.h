@@ -1,0 +1,15 @@
+#pragma once
+// The launcher's main dialog. It is never seen: it carries the program's icon, hides itself, picks
+// the language and runs the wizard from within its initialisation.
+#include "platform/ui/Dialog.h"
+
+class CRz4Cpu_VersionUpToolDlg : public CDialogEx
+{
+  public:
+    explicit CRz4Cpu_VersionUpToolDlg(CWnd* pParent = nullptr);
+
+    HICON m_hIcon;
+
+  protected:
+    BOOL OnInitDialog() override;
+};

@@ -1,0 +1,199 @@
+#include "tests/launcher/ProgramRun.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr const char kProgramName[] = "Rz4Cpu_V0440_VupTool";
+constexpr const char kReportMarker[] = "rz4: ";
+
+// This process's environment with the settings of an unattended offscreen run.
+std::vector<std::string> ProgramEnvironment(const fs::path& runtime)
+{
+    constexpr std::string_view kAsanOptions = "ASAN_OPTIONS=";
+    const auto isReplaced = [](const std::string& setting)
+    {
+        return setting.starts_with("QT_QPA_PLATFORM=") || setting.starts_with("RZ4_UNATTENDED=") ||
+               setting.starts_with("XDG_RUNTIME_DIR=");
+    };
+    std::vector<std::string> environment;
+    // In a sanitizer build: Qt keeps allocations for the life of the process, and every module
+    // exports its resource table under the same name by design (each is found through its own
+    // handle), which the sanitizer's check takes for one global defined twice.
+    std::string asanOptions = "detect_leaks=0:detect_odr_violation=0";
+    for (char** entry = environ; *entry != nullptr; ++entry)
+    {
+        const std::string setting = *entry;
+        if (setting.starts_with(kAsanOptions))
+            asanOptions = setting.substr(kAsanOptions.size()) + ":" + asanOptions;
+        else if (!isReplaced(setting))
+            environment.push_back(setting);
+    }
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    environment.push_back("RZ4_UNATTENDED=1");
+    environment.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    environment.push_back("ASAN_OPTIONS=" + asanOptions);
+    return environment;
+}
+
+} // namespace
+
+ProgramFolder::ProgramFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "rz4_launcher_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
+    m_root = pattern;
+    m_folder = m_root / "program";
+    m_runtime = m_root / "runtime";
+    fs::create_directory(m_folder);
+    fs::create_directory(m_runtime);
+    fs::permissions(m_runtime, fs::perms::owner_all);
+    Add(RZ4_PROGRAM_PATH, kProgramName);
+    Add(RZ4_LIBRARY_PATH, "Rz4Cpu_V0440.dll");
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(m_root, ignored);
+}
+
+void ProgramFolder::Add(const fs::path& source, const std::string& name) const
+{
+    fs::copy_file(source, m_folder / name, fs::copy_options::overwrite_existing);
+}
+
+fs::path ProgramFolder::Program() const
+{
+    return m_folder / kProgramName;
+}
+
+ProgramRun::ProgramRun(const ProgramFolder& folder)
+{
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const std::string program = folder.Program().string();
+    const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder());
+    std::vector<char*> envp;
+    for (const std::string& setting : environment)
+        envp.push_back(const_cast<char*>(setting.c_str()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+
+    const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    m_stderr = pipeFds[0];
+    if (error != 0)
+    {
+        close(m_stderr);
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(error));
+    }
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (m_pid > 0)
+    {
+        kill(m_pid, SIGKILL);
+        Reap();
+    }
+    if (m_stderr >= 0)
+        close(m_stderr);
+}
+
+bool ProgramRun::ReadMore()
+{
+    if (m_stderr < 0)
+        return false;
+    pollfd waiting{m_stderr, POLLIN, 0};
+    int ready;
+    while ((ready = poll(&waiting, 1, kHangGuardMs)) < 0 && errno == EINTR)
+    {
+    }
+    if (ready <= 0)
+        return false;
+    char buffer[4096];
+    const ssize_t count = read(m_stderr, buffer, sizeof buffer);
+    if (count <= 0)
+    {
+        close(m_stderr);
+        m_stderr = -1;
+        return false;
+    }
+    m_pending.append(buffer, static_cast<std::size_t>(count));
+    std::size_t end;
+    while ((end = m_pending.find('\n')) != std::string::npos)
+    {
+        const std::string line = m_pending.substr(0, end);
+        m_pending.erase(0, end + 1);
+        if (line.starts_with(kReportMarker))
+            m_reports.push_back(line.substr(std::strlen(kReportMarker)));
+    }
+    return true;
+}
+
+bool ProgramRun::WaitForReport(const std::string& start)
+{
+    std::size_t seen = 0;
+    do
+    {
+        for (; seen < m_reports.size(); ++seen)
+        {
+            if (m_reports[seen].starts_with(start))
+                return true;
+        }
+    } while (ReadMore());
+    return false;
+}
+
+int ProgramRun::WaitForExit()
+{
+    while (ReadMore())
+    {
+    }
+    if (m_stderr >= 0) // hung: standard error is still open
+        kill(m_pid, SIGKILL);
+    return Reap();
+}
+
+void ProgramRun::Terminate()
+{
+    if (m_pid > 0)
+        kill(m_pid, SIGTERM);
+    WaitForExit();
+}
+
+int ProgramRun::Reap()
+{
+    if (m_pid <= 0)
+        return -1;
+    int status = 0;
+    while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The program started as a user starts it, from a program folder that a test lays out, with the
+// display offscreen and the unattended run's reports read from its standard error.
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A temporary program folder with the program and its library in it, and a runtime folder of its
+// own, so that runs from different tests never share a lock. Both are removed afterwards.
+class ProgramFolder
+{
+  public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    // Copies `source` into the folder as `name`.
+    void Add(const std::filesystem::path& source, const std::string& name) const;
+    std::filesystem::path Program() const;
+    const std::filesystem::path& RuntimeFolder() const { return m_runtime; }
+
+  private:
+    std::filesystem::path m_root;
+    std::filesystem::path m_folder;
+    std::filesystem::path m_runtime;
+};
+
+class ProgramRun
+{
+  public:
+    // How long a wait may last before the program is taken for hung and killed.
+    static constexpr int kHangGuardMs = 60'000;
+
+    explicit ProgramRun(const ProgramFolder& folder);
+    // Kills the program if it still runs.
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Reads until a report that begins with `start` arrives; false when the program ended (or
+    // hung) without one.
+    bool WaitForReport(const std::string& start);
+    // Reads until the program ends; its exit code, or -1 when it was ended by a signal or hung.
+    int WaitForExit();
+    // Ends the program (SIGTERM) and waits for it.
+    void Terminate();
+
+    // Every report so far, without its "rz4: " marker.
+    const std::vector<std::string>& Reports() const { return m_reports; }
+
+  private:
+    // Reads what the program has written; false once its standard error is closed or the wait
+    // has lasted kHangGuardMs.
+    bool ReadMore();
+    int Reap();
+
+    pid_t m_pid = -1;
+    int m_stderr = -1;
+    std::string m_pending;
+    std::vector<std::string> m_reports;
+};
