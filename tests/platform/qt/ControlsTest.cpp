@@ -238,6 +238,8 @@ const ChangeCase kChangeCases[] = {
          EXPECT_EQ(button->iconSize(), QSize(16, 16));
          EXPECT_EQ(button->toolTip(), QString::fromWCharArray(kRefreshTip));
      }},
+    {"WindowIcon", [](ControlDialog& d) { d.SetIcon(LoadIconW(nullptr, MAKEINTRESOURCEW(8103)), TRUE); },
+     [](QtControlsTest& t) { EXPECT_FALSE(t.Widget(t.dialog->m_hWnd)->windowIcon().isNull()); }},
     {"AnimationPlaysAndStops",
      [](ControlDialog& d) {
          static_cast<CAnimateCtrl&>(Ctl(d, kAnimation)).Play(1, static_cast<UINT>(-1), static_cast<UINT>(-1));

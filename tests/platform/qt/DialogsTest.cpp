@@ -1,15 +1,14 @@
 // Modal and modeless dialogs and pages: a modal dialog is a window of its own above its owner,
 // which takes no input until the dialog ends; a page sits inside its dialog where the model puts
 // it; a destroyed window's widget goes with it.
-#include <memory>
+#include "platform/ui/UserInput.h"
+#include "tests/platform/qt/ControlDialog.h"
+#include "tests/platform/qt/QtTestSupport.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include "platform/ui/UserInput.h"
-#include "tests/platform/qt/ControlDialog.h"
-#include "tests/platform/qt/QtTestSupport.h"
+#include <memory>
 
 namespace qttest
 {
@@ -32,7 +31,7 @@ DialogTemplate SmallTemplate(DWORD style, std::vector<DialogControlTemplate> con
 
 class QtDialogsTest : public QtWindowTest
 {
-public:
+  public:
     void SetUp() override
     {
         ASSERT_NE(LoadLibraryW(kEnglish.path), nullptr);
@@ -58,14 +57,17 @@ TEST_F(QtDialogsTest, AModalDialogIsAWindowAboveItsOwnerWhichTakesNoInputUntilIt
         bool aboveOwner = false;
         bool ownerTookClick = true;
     } seen;
-    QTimer::singleShot(0, [&] {
-        QWidget* window = Widget(modal.m_hWnd);
-        ASSERT_NE(window, nullptr);
-        seen.caption = window->windowTitle();
-        seen.aboveOwner = window->isWindow() && window->parentWidget() == Widget(owner->m_hWnd);
-        QTest::mouseClick(Widget(owner->Item(kApply)), Qt::LeftButton);
-        QTest::mouseClick(Widget(FindChild(modal.m_hWnd, IDOK)), Qt::LeftButton);
-    });
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           QWidget* window = Widget(modal.m_hWnd);
+                           ASSERT_NE(window, nullptr);
+                           seen.caption = window->windowTitle();
+                           seen.aboveOwner =
+                               window->isWindow() && window->parentWidget() == Widget(owner->m_hWnd);
+                           QTest::mouseClick(Widget(owner->Item(kApply)), Qt::LeftButton);
+                           QTest::mouseClick(Widget(FindChild(modal.m_hWnd, IDOK)), Qt::LeftButton);
+                       });
     EXPECT_EQ(modal.DoModal(), IDOK);
     EXPECT_EQ(seen.caption, QStringLiteral("Small dialog"));
     EXPECT_TRUE(seen.aboveOwner);
@@ -78,8 +80,9 @@ TEST_F(QtDialogsTest, APageSitsInsideItsDialogWhereTheModelPutsItAndGoesWithItsW
 {
     CDialog page;
     ASSERT_TRUE(page.CreateIndirect(
-        SmallTemplate(WS_CHILD, {DialogControlTemplate{kClassButton, kPageCheck, L"Ready", 7, 7, 80, 12,
-                                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX}}),
+        SmallTemplate(WS_CHILD,
+                      {DialogControlTemplate{kClassButton, kPageCheck, L"Ready", 7, 7, 80, 12,
+                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX}}),
         owner.get()));
     QWidget* widget = Widget(page.m_hWnd);
     ASSERT_NE(widget, nullptr);
@@ -97,7 +100,9 @@ TEST_F(QtDialogsTest, APageSitsInsideItsDialogWhereTheModelPutsItAndGoesWithItsW
     const HWND check = FindChild(page.m_hWnd, kPageCheck);
     page.DestroyWindow();
     EXPECT_EQ(ui.WidgetOf(check), nullptr);
-    EXPECT_EQ(Widget(owner->m_hWnd)->findChildren<QWidget*>(QStringLiteral("control_%1").arg(kPageCheck)).size(), 0);
+    EXPECT_EQ(
+        Widget(owner->m_hWnd)->findChildren<QWidget*>(QStringLiteral("control_%1").arg(kPageCheck)).size(),
+        0);
 }
 } // namespace
 } // namespace qttest
