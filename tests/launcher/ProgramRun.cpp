@@ -32,10 +32,8 @@ std::vector<std::string> ProgramEnvironment(const fs::path& runtime)
                setting.starts_with("XDG_RUNTIME_DIR=");
     };
     std::vector<std::string> environment;
-    // In a sanitizer build: Qt keeps allocations for the life of the process, and every module
-    // exports its resource table under the same name by design (each is found through its own
-    // handle), which the sanitizer's check takes for one global defined twice.
-    std::string asanOptions = "detect_leaks=0:detect_odr_violation=0";
+    // In a sanitizer build: Qt keeps allocations for the life of the process.
+    std::string asanOptions = "detect_leaks=0";
     for (char** entry = environ; *entry != nullptr; ++entry)
     {
         const std::string setting = *entry;
