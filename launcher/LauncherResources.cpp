@@ -13,9 +13,7 @@ DialogTemplate MainDialogTemplate()
     main.fontPointSize = 9;
     main.cx = 119;
     main.cy = 51;
-    // Not marked visible: the dialog hides itself and ends within its initialisation, and a
-    // visible template would have it shown once more after that.
-    main.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+    main.style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT;
     return main;
 }
 

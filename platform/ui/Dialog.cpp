@@ -63,19 +63,18 @@ INT_PTR CDialog::DoModal()
         return -1;
     HWND owner = m_pParentWnd ? TopLevelOf(m_pParentWnd->m_hWnd) : nullptr;
     m_modalResult = -1;
-    m_modalRunning = true;
     ModalRun run(*this, owner);
     DialogTemplate popup = *dialogTemplate;
     popup.style &= ~WS_CHILD;
     if (!CreateWindows(popup, static_cast<int>(m_templateId), nullptr, owner))
-        return m_modalRunning ? -1 : m_modalResult;
+        return m_ended ? m_modalResult : -1;
     HWND window = m_hWnd;
-    if (m_modalRunning && IsWindow(window))
+    // A dialog that ended during its initialisation is never shown and returns at once.
+    if (!m_ended && IsWindow(window))
     {
         ShowWindow(SW_SHOWNORMAL);
-        RunModalLoop([this, window] { return !m_modalRunning || !IsWindow(window); });
+        RunModalLoop([this, window] { return m_ended || !IsWindow(window); });
     }
-    m_modalRunning = false;
     return m_modalResult;
 }
 
@@ -110,12 +109,13 @@ BOOL CDialog::CreateWindows(const DialogTemplate& dialogTemplate, int templateId
     HWND parentWindow = parent ? parent->m_hWnd : nullptr;
     HWND window = BuildDialogWindows(dialogTemplate, templateId, parentWindow, owner ? owner : parentWindow);
     AttachCreatedWindow(window);
+    m_ended = false;
     const BOOL focusFirst = OnInitDialog();
     if (!IsWindow(window))
         return FALSE;
     if (focusFirst && !window->IsChild())
         SendMessage(WM_NEXTDLGCTL, 0, FALSE);
-    if (dialogTemplate.style & WS_VISIBLE)
+    if ((dialogTemplate.style & WS_VISIBLE) && !m_ended)
         ShowWindow(SW_SHOW);
     return IsWindow(window) ? TRUE : FALSE;
 }
@@ -123,7 +123,7 @@ BOOL CDialog::CreateWindows(const DialogTemplate& dialogTemplate, int templateId
 void CDialog::EndDialog(int result)
 {
     m_modalResult = result;
-    m_modalRunning = false;
+    m_ended = true;
     ShowWindow(SW_HIDE);
 }
 

@@ -21,7 +21,8 @@ public:
     // Creates the dialog modelessly; a template with WS_CHILD becomes a child window of `parent`.
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     BOOL CreateIndirect(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
-    // Ends the modal run with `result` once the running handler returns; hides the dialog.
+    // Ends the modal run with `result` once the running handler returns; hides the dialog. Called
+    // from OnInitDialog, it keeps a visible template from being shown at all.
     void EndDialog(int result);
 
     // Called when the window and its controls exist; the default loads the members into the
@@ -50,7 +51,8 @@ private:
     UINT m_templateId = 0;
     std::optional<DialogTemplate> m_indirectTemplate;
     CWnd* m_pParentWnd = nullptr;
-    bool m_modalRunning = false;
+    // EndDialog was called since the window was created.
+    bool m_ended = false;
     int m_modalResult = -1;
 };
 

@@ -55,6 +55,30 @@ public:
     }
 };
 
+// Ends its modal run from OnInitDialog, as a dialog does that has its work done before it shows.
+class EndsInInitDialog : public CDialogEx
+{
+public:
+    std::vector<BOOL> showCalls;
+
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        EndDialog(IDABORT);
+        return TRUE;
+    }
+    void OnShowWindow(BOOL show, UINT status)
+    {
+        CDialogEx::OnShowWindow(show, status);
+        showCalls.push_back(show);
+    }
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMap map(CDialogEx::GetMessageMap(), {msgmap::ShowWindow(&EndsInInitDialog::OnShowWindow)});
+        return &map;
+    }
+};
+
 DialogTemplate EditableTemplate()
 {
     return PopupTemplate({PushButton(IDOK), PushButton(IDCANCEL), Label(50, L"initial")});
@@ -142,6 +166,19 @@ TEST_F(MessageLoopTest, EndDialogFromAPostedMessageReturnsItsValue)
     RecordingDialog dialog;
     dialog.InitModalIndirect(EditableTemplate());
     EXPECT_EQ(driver.RunModal(dialog, [&] { dialog.PostMessage(kEnd, 42); }), 42);
+}
+
+TEST_F(MessageLoopTest, ADialogThatEndsDuringItsInitialisationIsNeverShown)
+{
+    RecordingDialog owner;
+    ASSERT_TRUE(owner.CreateIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE, {PushButton(kOwnerButton)})));
+    EndsInInitDialog dialog;
+    dialog.InitModalIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE | WS_CAPTION, {PushButton(IDOK)}), &owner);
+
+    EXPECT_EQ(dialog.DoModal(), IDABORT); // no loop ran: it would have stopped the test
+    EXPECT_THAT(dialog.showCalls, ::testing::IsEmpty());
+    EXPECT_FALSE(IsWindow(dialog.m_hWnd));
+    EXPECT_TRUE(owner.IsWindowEnabled());
 }
 
 TEST_F(MessageLoopTest, MissingTemplateFailsTheModalRunWithoutAWindow)
