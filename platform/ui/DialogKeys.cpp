@@ -40,7 +40,12 @@ bool HandleDialogKey(HWND dialog, WPARAM virtualKey)
     switch (virtualKey)
     {
     case VK_RETURN:
-        if (focusInside && IsPushButton(focus))
+        if (focusInside && focus->kind == WindowKind::Link)
+        {
+            // Clicked as the mouse does, so that the link opens its URL.
+            SendMessageW(focus, BM_CLICK, 0, 0);
+        }
+        else if (focusInside && IsPushButton(focus))
         {
             PressButton(dialog, focus, focus->id);
         }

@@ -68,6 +68,14 @@ TEST_P(QtUserInputTest, ReachesTheModelAsTheMessageOfTheAction)
     GetParam().verify(*this);
 }
 
+// The manual link's target went to the desktop's opener, as one argument.
+void ExpectManualOpened(QtControlsTest& t)
+{
+    ASSERT_EQ(t.started.size(), 1u);
+    EXPECT_EQ(t.started[0].program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(t.started[0].arguments, QStringList{DesktopOpenerCommand(kManualUrl).arguments});
+}
+
 const InputCase kInputCases[] = {
     {"PushButton",
      [](QtControlsTest& t) { QTest::mouseClick(t.Item(kApply), Qt::LeftButton); },
@@ -102,12 +110,11 @@ const InputCase kInputCases[] = {
     {"LinkOpensItsTargetByArgumentVector",
      [](QtControlsTest& t) { QTest::mouseClick(t.Item(kLink), Qt::LeftButton); },
      {kLink, BN_CLICKED},
-     [](QtControlsTest& t)
-     {
-         ASSERT_EQ(t.started.size(), 1u);
-         EXPECT_EQ(t.started[0].program, QStringLiteral("xdg-open"));
-         EXPECT_EQ(t.started[0].arguments, QStringList{DesktopOpenerCommand(kManualUrl).arguments});
-     }},
+     ExpectManualOpened},
+    {"EnterOnTheLinkOpensItsTargetAsAClickDoes",
+     [](QtControlsTest& t) { QTest::keyClick(t.Item(kLink), Qt::Key_Return); },
+     {kLink, BN_CLICKED},
+     ExpectManualOpened},
     {"IconButton",
      [](QtControlsTest& t) { QTest::mouseClick(t.Item(kIconButton), Qt::LeftButton); },
      {kIconButton, BN_CLICKED},

@@ -139,6 +139,19 @@ TEST_F(ControlsTest, AClickOnALinkOpensItsUrlAndTellsTheParent)
     EXPECT_EQ(ui.OpenedUrls().size(), 1u);
 }
 
+TEST_F(ControlsTest, EnterOrSpaceOnAFocusedLinkOpensItsUrlAsAClickDoes)
+{
+    const wchar_t* const url = L".\\Rz4Cpu_V4_Manual_en.pdf";
+    link.SetURL(url);
+    for (const WPARAM key : {VK_RETURN, VK_SPACE})
+    {
+        dialog.GotoDlgCtrl(&link);
+        ASSERT_TRUE(driver.PressKey(dialog.m_hWnd, key));
+        driver.RunUntilIdle();
+    }
+    EXPECT_THAT(ui.OpenedUrls(), ::testing::ElementsAre(url, url));
+}
+
 TEST_F(ControlsTest, ALinkSizesItselfToItsText)
 {
     const CRect before(Control(kLink)->rect);
