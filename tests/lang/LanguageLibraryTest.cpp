@@ -5,6 +5,7 @@
 #include "platform/res/Module.h"
 #include "platform/res/StringResource.h"
 #include "platform/res/Utf8.h"
+#include "tests/support/ModuleResources.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -125,24 +126,9 @@ std::vector<unsigned> ExpectedStringIds()
     return ids;
 }
 
-std::span<const unsigned char> Bytes(HMODULE module, unsigned id, LPCWSTR type)
-{
-    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-    if (found == nullptr)
-        return {};
-    return {static_cast<const unsigned char*>(LockResource(LoadResource(module, found))),
-            SizeofResource(module, found)};
-}
-
-std::wstring ModuleString(HMODULE module, unsigned id)
-{
-    const auto bytes = Bytes(module, id, RT_STRING);
-    return Utf8ToWide(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 DialogTemplate ModuleTemplate(HMODULE module, int id)
 {
-    auto parsed = ParseDialogTemplate(Bytes(module, static_cast<unsigned>(id), RT_DIALOG));
+    auto parsed = ParseDialogTemplate(ModuleResourceBytes(module, static_cast<unsigned>(id), RT_DIALOG));
     if (!parsed)
     {
         ADD_FAILURE() << "template " << id << " missing or malformed";
@@ -297,7 +283,7 @@ TEST_P(LanguageLibraryTest, ImagesAreSixteenPixelsHighWithWhiteBackground)
     };
     for (const Image image : {Image{8105, RT_BITMAP, true}, Image{8103, RT_ICON, false}})
     {
-        const QImage decoded = DecodePng(Bytes(module_, image.id, image.type));
+        const QImage decoded = DecodePng(ModuleResourceBytes(module_, image.id, image.type));
         ASSERT_FALSE(decoded.isNull()) << image.id;
         EXPECT_EQ(decoded.height(), 16) << image.id;
         EXPECT_EQ(decoded.width() % 16, 0) << image.id;
@@ -319,7 +305,7 @@ TEST_P(LanguageLibraryTest, ImagesAreSixteenPixelsHighWithWhiteBackground)
 
 TEST_P(LanguageLibraryTest, ClipIsASequenceOfFramesOfItsSize)
 {
-    const auto clip = ParseAnimationClip(Bytes(module_, 8102, L"AVI"));
+    const auto clip = ParseAnimationClip(ModuleResourceBytes(module_, 8102, L"AVI"));
     ASSERT_TRUE(clip.has_value());
     EXPECT_GT(clip->frames.size(), 1u);
     EXPECT_GT(clip->frameIntervalMs, 0);

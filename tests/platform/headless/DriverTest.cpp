@@ -16,36 +16,6 @@ constexpr int kRadioA = 32;
 constexpr int kRadioB = 33;
 constexpr int kList = 34;
 
-struct Command
-{
-    int id;
-    UINT code;
-    bool operator==(const Command&) const = default;
-};
-
-void PrintTo(const Command& command, std::ostream* os)
-{
-    *os << "command " << command.code << " from " << command.id;
-}
-
-// A page that records every WM_COMMAND it gets.
-class CommandPage : public CDialogEx
-{
-public:
-    std::vector<Command> commands;
-
-    LRESULT OnCommandMessage(WPARAM wParam, LPARAM)
-    {
-        commands.push_back(Command{LOWORD(wParam), HIWORD(wParam)});
-        return 0;
-    }
-    const MessageMap* GetMessageMap() const override
-    {
-        static const MessageMap map(CDialogEx::GetMessageMap(), {msgmap::Message(WM_COMMAND, &CommandPage::OnCommandMessage)});
-        return &map;
-    }
-};
-
 class DriverTest : public HeadlessTest
 {
 protected:
@@ -64,7 +34,7 @@ protected:
     HWND Control(int id) const { return FindChild(page.m_hWnd, id); }
 
     CDialogEx frame;
-    CommandPage page;
+    CommandRecordingDialog page;
 };
 
 struct ClickCase
@@ -153,7 +123,7 @@ TEST_F(DriverTest, SelectingAnEntryReportsTheChange)
 
 TEST_F(DriverTest, FindControlPrefersTheOneOnScreen)
 {
-    CommandPage second;
+    CommandRecordingDialog second;
     ASSERT_TRUE(second.CreateIndirect(PageTemplate({PushButton(kButton)}), &frame));
     EXPECT_EQ(driver.FindControl(kButton), Control(kButton));
     page.ShowWindow(SW_HIDE);

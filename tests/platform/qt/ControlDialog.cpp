@@ -1,5 +1,7 @@
 #include "tests/platform/qt/ControlDialog.h"
 
+#include "tests/support/FrameLookPainting.h"
+
 namespace qttest
 {
 namespace
@@ -46,10 +48,7 @@ DialogTemplate ControlTemplate()
 
 ControlDialog::ControlDialog()
 {
-    steps.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
-    CBitmap strip;
-    strip.LoadBitmap(8105);
-    steps.Add(&strip, RGB(255, 255, 255));
+    LoadStepImages(steps, 8105);
     CreateIndirect(ControlTemplate(), nullptr);
     ShowWindow(SW_SHOW);
 }
@@ -96,13 +95,7 @@ void ControlDialog::OnPaint()
     CBrush* old = dc.SelectObject(&m_background);
     dc.PatBlt(0, 0, client.Width(), client.Height(), PATCOPY);
     dc.SelectObject(old);
-
-    CWnd* picture = GetDlgItem(kPicture);
-    CRect area;
-    picture->GetClientRect(&area);
-    CDC* pictureDc = picture->GetDC();
-    steps.Draw(pictureDc, 0, CPoint((area.Width() - 16) / 2, (area.Height() - 16) / 2), ILD_NORMAL);
-    picture->ReleaseDC(pictureDc);
+    DrawStepImageCentred(steps, GetDlgItem(kPicture));
 }
 
 HBRUSH ControlDialog::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
@@ -111,18 +104,9 @@ HBRUSH ControlDialog::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
     if (kind != CTLCOLOR_STATIC)
         return base;
     if (control->GetDlgCtrlID() == kClearLabel)
-    {
-        dc->SetBkMode(TRANSPARENT);
-        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    }
+        return SeeThroughBrush(dc);
     if (control->GetDlgCtrlID() == kMarker)
-    {
-        CBrush* old = dc->SelectObject(markerColour == kFinishColour ? &m_finish : &m_current);
-        CRect clip;
-        dc->GetClipBox(&clip);
-        dc->PatBlt(clip.left, clip.top, clip.Width(), clip.Height(), PATCOPY);
-        dc->SelectObject(old);
-    }
+        FillWithBrush(dc, markerColour == kFinishColour ? &m_finish : &m_current);
     return base;
 }
 } // namespace qttest

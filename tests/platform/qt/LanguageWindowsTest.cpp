@@ -4,9 +4,10 @@
 // texts the pages put in at run time. The windows are saved as PNG files in the build folder.
 #include "platform/res/DialogTemplateFormat.h"
 #include "platform/res/StringResource.h"
-#include "platform/res/Utf8.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/qt/QtTestSupport.h"
+#include "tests/support/FrameLookPainting.h"
+#include "tests/support/ModuleResources.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -26,47 +27,19 @@ constexpr int kFirstMarker = 8005;
 constexpr COLORREF kCurrent = RGB(166, 202, 240);
 constexpr COLORREF kFinish = RGB(255, 174, 201);
 
-std::span<const unsigned char> Bytes(HMODULE module, unsigned id, LPCWSTR type)
-{
-    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-    if (found == nullptr)
-        return {};
-    return {static_cast<const unsigned char*>(LockResource(LoadResource(module, found))),
-            SizeofResource(module, found)};
-}
-
-std::wstring ModuleString(HMODULE module, unsigned id)
-{
-    const auto bytes = Bytes(module, id, RT_STRING);
-    return Utf8ToWide(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 // The frame's look: step markers in their brushes, step names on the dialog's background, the
 // step image between the names.
 class FrameLook : public CDialogEx
 {
   public:
-    FrameLook()
-    {
-        m_steps.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
-        CBitmap strip;
-        strip.LoadBitmap(8105);
-        m_steps.Add(&strip, RGB(255, 255, 255));
-    }
+    FrameLook() { LoadStepImages(m_steps, 8105); }
 
     int currentPage = 0;
 
     void OnPaint()
     {
         for (int id = 8029; id <= 8032; ++id)
-        {
-            CWnd* picture = GetDlgItem(id);
-            CRect area;
-            picture->GetClientRect(&area);
-            CDC* dc = picture->GetDC();
-            m_steps.Draw(dc, 0, CPoint((area.Width() - 16) / 2, (area.Height() - 16) / 2), ILD_NORMAL);
-            picture->ReleaseDC(dc);
-        }
+            DrawStepImageCentred(m_steps, GetDlgItem(id));
     }
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind)
     {
@@ -75,16 +48,9 @@ class FrameLook : public CDialogEx
         if (kind != CTLCOLOR_STATIC || id < 8000 || id > 8009)
             return base;
         if (id < kFirstMarker)
-        {
-            dc->SetBkMode(TRANSPARENT);
-            return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-        }
+            return SeeThroughBrush(dc);
         const bool current = id - kFirstMarker + kPageIds[0] == currentPage;
-        CBrush* old = dc->SelectObject(!current ? &m_other : id == 8009 ? &m_finish : &m_current);
-        CRect clip;
-        dc->GetClipBox(&clip);
-        dc->PatBlt(clip.left, clip.top, clip.Width(), clip.Height(), PATCOPY);
-        dc->SelectObject(old);
+        FillWithBrush(dc, !current ? &m_other : id == 8009 ? &m_finish : &m_current);
         return base;
     }
     const MessageMap* GetMessageMap() const override
@@ -137,7 +103,8 @@ class QtLanguageWindowsTest : public QtWindowTest, public ::testing::WithParamIn
 
     DialogTemplate Template(int id) const
     {
-        const auto parsed = ParseDialogTemplate(Bytes(module, static_cast<unsigned>(id), RT_DIALOG));
+        const auto parsed =
+            ParseDialogTemplate(ModuleResourceBytes(module, static_cast<unsigned>(id), RT_DIALOG));
         EXPECT_TRUE(parsed.has_value()) << id;
         return parsed.value_or(DialogTemplate{});
     }

@@ -16,17 +16,8 @@ constexpr int kNext = 71;
 constexpr int kConfirm = 72;
 constexpr UINT_PTR kPageTimer = 5;
 
-struct Command
-{
-    int id;
-    UINT code;
-    bool operator==(const Command&) const = default;
-};
-
-void PrintTo(const Command& command, std::ostream* os)
-{
-    *os << "command " << command.code << " from " << command.id;
-}
+// The commands the keys make are recorded, not acted on.
+using KeyDialog = CommandRecordingDialog;
 
 class PageDialog : public CDialogEx
 {
@@ -50,24 +41,6 @@ public:
     const MessageMap* GetMessageMap() const override
     {
         static const MessageMap map(CDialogEx::GetMessageMap(), {msgmap::ShowWindow(&PageDialog::OnShowWindow)});
-        return &map;
-    }
-};
-
-// Records the commands it gets instead of acting on them.
-class KeyDialog : public CDialogEx
-{
-public:
-    std::vector<Command> commands;
-
-    LRESULT OnCommandMessage(WPARAM wParam, LPARAM)
-    {
-        commands.push_back(Command{LOWORD(wParam), HIWORD(wParam)});
-        return 0;
-    }
-    const MessageMap* GetMessageMap() const override
-    {
-        static const MessageMap map(CDialogEx::GetMessageMap(), {msgmap::Message(WM_COMMAND, &KeyDialog::OnCommandMessage)});
         return &map;
     }
 };

@@ -4,6 +4,7 @@
 
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/TestResources.h"
+#include "tests/support/FrameLookPainting.h"
 
 namespace uitest
 {
@@ -28,11 +29,7 @@ public:
         m_brCurrent.CreateSolidBrush(kCurrentColour);
         m_brOther.CreateSolidBrush(kOtherColour);
         RegisterTestResources();
-        m_imgStep.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
-        CBitmap strip;
-        strip.LoadBitmap(kStripId);
-        m_imgStep.Add(&strip, kWhite);
-        strip.DeleteObject();
+        LoadStepImages(m_imgStep, kStripId);
     }
 
     bool markerCurrent = true;
@@ -43,32 +40,16 @@ public:
     {
         CDialogEx::OnPaint();
         for (int id : {kPictureLarge, kPictureSmall})
-        {
-            CWnd* picture = GetDlgItem(id);
-            CRect rect;
-            picture->GetClientRect(&rect);
-            CDC* dc = picture->GetDC();
-            m_imgStep.Draw(dc, 0, CPoint((rect.Width() - 16) / 2, (rect.Height() - 16) / 2), ILD_NORMAL);
-            picture->ReleaseDC(dc);
-        }
+            DrawStepImageCentred(m_imgStep, GetDlgItem(id));
     }
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind)
     {
         HBRUSH base = CDialogEx::OnCtlColor(dc, control, kind);
         kinds.push_back(kind);
         if (control->GetDlgCtrlID() == kTransparentLabel)
-        {
-            dc->SetBkMode(TRANSPARENT);
-            return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-        }
+            return SeeThroughBrush(dc);
         if (control->GetDlgCtrlID() == kMarker)
-        {
-            CBrush* old = dc->SelectObject(markerCurrent ? &m_brCurrent : &m_brOther);
-            CRect clip;
-            dc->GetClipBox(&clip);
-            dc->PatBlt(clip.left, clip.top, clip.Width(), clip.Height(), PATCOPY);
-            dc->SelectObject(old);
-        }
+            FillWithBrush(dc, markerCurrent ? &m_brCurrent : &m_brOther);
         return base;
     }
     const MessageMap* GetMessageMap() const override

@@ -98,6 +98,38 @@ void PrintTo(const T& value, std::ostream* os)
     *os << value.name;
 }
 
+// A WM_COMMAND as a dialog received it.
+struct Command
+{
+    int id;
+    UINT code;
+    bool operator==(const Command&) const = default;
+};
+
+inline void PrintTo(const Command& command, std::ostream* os)
+{
+    *os << "command " << command.code << " from " << command.id;
+}
+
+// Records every WM_COMMAND it gets instead of acting on it (OK and Cancel end nothing).
+class CommandRecordingDialog : public CDialogEx
+{
+public:
+    std::vector<Command> commands;
+
+    LRESULT OnCommandMessage(WPARAM wParam, LPARAM)
+    {
+        commands.push_back(Command{LOWORD(wParam), HIWORD(wParam)});
+        return 0;
+    }
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMap map(CDialogEx::GetMessageMap(),
+                                    {msgmap::Message(WM_COMMAND, &CommandRecordingDialog::OnCommandMessage)});
+        return &map;
+    }
+};
+
 // Every test runs on its own headless backend; a message box the script did not expect fails it.
 class HeadlessTest : public ::testing::Test
 {
