@@ -4,6 +4,7 @@
 // acknowledgement byte after each. Each round switches a fresh simulator into update mode for
 // each method and times the two downloads back to back, so that load from elsewhere falls on
 // both alike; the figure is the ratio of their median times (goal: at most 1.05).
+#include "bench/BenchTiming.h"
 #include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
 #include "payload/PayloadIds.h"
@@ -11,8 +12,6 @@
 #include "platform/res/Module.h"
 #include "sim/SimServer.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -20,8 +19,6 @@
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 40;
 constexpr std::size_t kHeaderSize = 4;
@@ -85,9 +82,9 @@ double TimeDownload(std::size_t blocks, const std::function<bool(CComManager&)>&
         std::fprintf(stderr, "the simulator did not switch into update mode\n");
         std::exit(1);
     }
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     const bool downloaded = download(manager);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = SecondsSince(start);
     if (!downloaded || sim.State().update.blocksReceived != blocks)
     {
         std::fprintf(stderr, "download failed\n");
@@ -95,13 +92,6 @@ double TimeDownload(std::size_t blocks, const std::function<bool(CComManager&)>&
     }
     manager.ClosePort();
     return seconds;
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
