@@ -1,26 +1,16 @@
 // Arbitrary bytes as the reply to every status, mode and memory command: each must answer with
 // one of its result codes, fill only fields of their fixed widths and never read past the reply.
-#include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <initializer_list>
-#include <memory>
+#include <string>
 
 namespace
 {
-
-void Require(bool condition)
-{
-    if (!condition)
-    {
-        std::abort();
-    }
-}
 
 bool OneOf(int result, std::initializer_list<int> allowed)
 {
@@ -41,10 +31,7 @@ constexpr stAreaFrame kAreaFrames[] = {{2046, 6, 2036}, {2047, 3, 2040}, {26, 3,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto manager = std::make_unique<CComManager>();
-    const std::size_t length = std::min(size, CComManager::kMaxReplyLength);
-    std::memcpy(manager->m_szRecvBuf, data, length);
-    manager->m_nRecvLen = static_cast<int>(length);
+    const auto manager = ManagerHoldingReply(data, size);
 
     stPlcStatus status;
     const int rt = manager->TakeStatusRTReply(status);

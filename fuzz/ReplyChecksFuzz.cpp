@@ -1,13 +1,11 @@
 // Arbitrary bytes as a received reply for the check-code checkers, and as a frame text for the
 // check-code makers.
 #include "comm/CheckCodes.h"
-#include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
+#include "fuzz/FuzzSupport.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -18,26 +16,18 @@ namespace
 void CheckMaker(const stCheckText& check, std::size_t textLength, std::size_t checkDigits)
 {
     const std::string_view text(check.checkText);
-    if (check.coveredLength > textLength || text.size() < checkDigits + 1 || !text.ends_with('\r'))
-    {
-        std::abort();
-    }
+    Require(check.coveredLength <= textLength && text.size() >= checkDigits + 1 && text.ends_with('\r'));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto manager = std::make_unique<CComManager>();
-    const std::size_t length = std::min(size, CComManager::kMaxReplyLength);
-    std::memcpy(manager->m_szRecvBuf, data, length);
-    manager->m_nRecvLen = static_cast<int>(length);
+    const auto manager = ManagerHoldingReply(data, size);
     const int crc = manager->CheckCrc();
     const int bcc = manager->CheckBcc();
-    if ((crc != kResultOk && crc != kResultCrcMismatch) || (bcc != kResultOk && bcc != kResultBccMismatch))
-    {
-        std::abort();
-    }
+    Require((crc == kResultOk || crc == kResultCrcMismatch) &&
+            (bcc == kResultOk || bcc == kResultBccMismatch));
 
     // An exact-size copy on the heap, so that any read past the text is caught.
     const auto text = std::make_unique<char[]>(size);
