@@ -134,7 +134,7 @@ class CBaseDlg : public CDialogEx
     void DispPrevDlg();
     // Starts the pages over, on the preparation page.
     void DispTopDlg();
-    // Shows `page` with its buttons, as Next and Back enter it.
+    // Hides the current page and shows `page` with its buttons, as Next and Back enter it.
     void EnterPage(int page);
 
     // Next on the connection page: the connection procedure, and input mode again when it fails.

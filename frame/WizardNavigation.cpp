@@ -100,6 +100,10 @@ void CBaseDlg::EnableSystemClose(BOOL bEnable)
 
 void CBaseDlg::EnterPage(int page)
 {
+    // The page being left is hidden, so that only the target shows; the finish page too, which
+    // would otherwise stay under the first page.
+    if (CDialogEx* current = PageOf(m_nCurPage))
+        current->ShowWindow(SW_HIDE);
     ApplyPageButtons(page);
     if (CDialogEx* target = PageOf(page))
         target->ShowWindow(SW_SHOW);
@@ -138,10 +142,6 @@ void CBaseDlg::DispNextDlg()
     default:
         break;
     }
-    // The page being left is hidden, so that only the target shows; the finish page too, which
-    // would otherwise stay under the first page.
-    if (CDialogEx* current = PageOf(m_nCurPage))
-        current->ShowWindow(SW_HIDE);
     EnterPage(target);
 }
 
@@ -159,8 +159,6 @@ void CBaseDlg::DispPrevDlg()
     default:
         break;
     }
-    if (CDialogEx* current = PageOf(m_nCurPage))
-        current->ShowWindow(SW_HIDE);
     EnterPage(target);
 }
 
