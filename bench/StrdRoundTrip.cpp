@@ -3,13 +3,12 @@
 // knows the reply's length. Both run in many short alternating batches in one run, so that load
 // from elsewhere falls on both alike; the figure is the ratio of their median batch times
 // (goal: at most 1.05).
+#include "bench/BenchTiming.h"
 #include "comm/CheckCodes.h"
 #include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
 #include "platform/serial/PseudoTerminal.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -17,8 +16,6 @@
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
 
 const std::string kRequest = ">@EEE00#30STRD0043F1\r";
 const std::string kStop = "STOP\r";
@@ -81,7 +78,7 @@ bool TransactBare(SerialHandle port, std::size_t replyLength)
 
 template <typename Transact> double TimeBatch(Transact transact)
 {
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     for (int i = 0; i < kRoundTripsPerBatch; ++i)
     {
         if (!transact())
@@ -90,14 +87,7 @@ template <typename Transact> double TimeBatch(Transact transact)
             std::exit(1);
         }
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
+    return SecondsSince(start);
 }
 
 } // namespace
