@@ -26,7 +26,7 @@ enum class PayloadKind
     WebArchive,
 };
 
-struct stPayloadSpec
+struct stPayloadEntry
 {
     std::string_view label; // as in the CMake option RZ4_PAYLOAD_<label>
     PayloadKind kind;
@@ -38,7 +38,7 @@ struct stPayloadSpec
     std::string_view sizeConstant;
 };
 
-constexpr stPayloadSpec kPayloads[] = {
+constexpr stPayloadEntry kPayloads[] = {
     {"V4", PayloadKind::FirmwareImage, 0x5634A1C7U, 1536, 512, 0, "kPayloadSizeV4Image"},
     {"V3", PayloadKind::FirmwareImage, 0x3B71E205U, 768, 256, 0, "kPayloadSizeV3Image"},
     {"LC", PayloadKind::FirmwareImage, 0x1C9D4E63U, 384, 128, 0, "kPayloadSizeLCImage"},
@@ -80,22 +80,22 @@ void PutBigEndian32(Bytes& bytes, std::size_t at, std::uint32_t value)
     }
 }
 
-Bytes DrawSample(const stPayloadSpec& spec)
+Bytes DrawSample(const stPayloadEntry& payload)
 {
-    CSampleBytes random(spec.seed);
+    CSampleBytes random(payload.seed);
     std::size_t headerSize = 4;
     Bytes bytes;
-    if (spec.kind == PayloadKind::FirmwareImage)
+    if (payload.kind == PayloadKind::FirmwareImage)
     {
-        bytes.resize(headerSize + (std::size_t{spec.countA} + spec.countB) * kBodyUnit);
-        PutLittleEndian16(bytes, 0, spec.countA);
-        PutLittleEndian16(bytes, 2, spec.countB);
+        bytes.resize(headerSize + (std::size_t{payload.countA} + payload.countB) * kBodyUnit);
+        PutLittleEndian16(bytes, 0, payload.countA);
+        PutLittleEndian16(bytes, 2, payload.countB);
     }
     else
     {
         headerSize = kWebHeaderSize;
-        bytes.resize(spec.archiveSize);
-        const std::uint32_t content = spec.archiveSize - kWebHeaderSize;
+        bytes.resize(payload.archiveSize);
+        const std::uint32_t content = payload.archiveSize - kWebHeaderSize;
         const std::uint32_t firstLength = content / 4 * 3;
         PutBigEndian32(bytes, 0, firstLength);
         PutBigEndian32(bytes, 4, content - firstLength);
@@ -107,10 +107,10 @@ Bytes DrawSample(const stPayloadSpec& spec)
     return bytes;
 }
 
-bool PassesCheck(const stPayloadSpec& spec, const Bytes& bytes)
+bool PassesCheck(const stPayloadEntry& payload, const Bytes& bytes)
 {
     const auto size = static_cast<DWORD>(bytes.size());
-    if (spec.kind == PayloadKind::FirmwareImage)
+    if (payload.kind == PayloadKind::FirmwareImage)
     {
         return IsFirmwareImageAccepted(bytes.data(), size);
     }
@@ -118,9 +118,9 @@ bool PassesCheck(const stPayloadSpec& spec, const Bytes& bytes)
 }
 
 // What the header says, for the build's error message.
-std::string DescribeHeader(const stPayloadSpec& spec, const Bytes& bytes)
+std::string DescribeHeader(const stPayloadEntry& payload, const Bytes& bytes)
 {
-    if (spec.kind == PayloadKind::FirmwareImage)
+    if (payload.kind == PayloadKind::FirmwareImage)
     {
         if (bytes.size() < 4)
         {
@@ -166,26 +166,26 @@ bool WriteFile(const std::string& path, const Bytes& bytes)
     return static_cast<bool>(out);
 }
 
-const stPayloadSpec* FindSpec(std::string_view label)
+const stPayloadEntry* FindPayloadEntry(std::string_view label)
 {
-    for (const stPayloadSpec& spec : kPayloads)
+    for (const stPayloadEntry& payload : kPayloads)
     {
-        if (spec.label == label)
+        if (payload.label == label)
         {
-            return &spec;
+            return &payload;
         }
     }
     return nullptr;
 }
 
 // Provides one payload file; returns its size, or nothing after printing why it cannot be embedded.
-std::optional<std::size_t> ProvidePayload(const stPayloadSpec& spec, std::string_view mode,
+std::optional<std::size_t> ProvidePayload(const stPayloadEntry& payload, std::string_view mode,
                                           const std::string& path)
 {
     Bytes bytes;
     if (mode == "generate")
     {
-        bytes = DrawSample(spec);
+        bytes = DrawSample(payload);
         if (!WriteFile(path, bytes))
         {
             std::cerr << "rz4_payloadgen: cannot write " << path << "\n";
@@ -197,15 +197,15 @@ std::optional<std::size_t> ProvidePayload(const stPayloadSpec& spec, std::string
         std::optional<Bytes> read = ReadFile(path);
         if (!read)
         {
-            std::cerr << "RZ4_PAYLOAD_" << spec.label << ": cannot read " << path << "\n";
+            std::cerr << "RZ4_PAYLOAD_" << payload.label << ": cannot read " << path << "\n";
             return std::nullopt;
         }
         bytes = std::move(*read);
     }
-    if (bytes.size() > 0xFFFFFFFFU || !PassesCheck(spec, bytes))
+    if (bytes.size() > 0xFFFFFFFFU || !PassesCheck(payload, bytes))
     {
-        std::cerr << "RZ4_PAYLOAD_" << spec.label << ": " << path
-                  << " fails the header check: " << bytes.size() << " bytes, " << DescribeHeader(spec, bytes)
+        std::cerr << "RZ4_PAYLOAD_" << payload.label << ": " << path
+                  << " fails the header check: " << bytes.size() << " bytes, " << DescribeHeader(payload, bytes)
                   << "\n";
         return std::nullopt;
     }
@@ -228,17 +228,17 @@ int main(int argc, char** argv)
     bool allProvided = true;
     for (std::size_t i = 1; i < args.size(); i += 3)
     {
-        const stPayloadSpec* spec = FindSpec(args[i]);
-        if (spec == nullptr || (args[i + 1] != "generate" && args[i + 1] != "check"))
+        const stPayloadEntry* payload = FindPayloadEntry(args[i]);
+        if (payload == nullptr || (args[i + 1] != "generate" && args[i + 1] != "check"))
         {
             std::cerr << "rz4_payloadgen: unknown payload or mode: " << args[i] << " " << args[i + 1] << "\n";
             return 2;
         }
-        const std::optional<std::size_t> size = ProvidePayload(*spec, args[i + 1], args[i + 2]);
+        const std::optional<std::size_t> size = ProvidePayload(*payload, args[i + 1], args[i + 2]);
         allProvided = allProvided && size.has_value();
         if (size)
         {
-            header += "inline constexpr std::size_t " + std::string(spec->sizeConstant) + " = " +
+            header += "inline constexpr std::size_t " + std::string(payload->sizeConstant) + " = " +
                       std::to_string(*size) + ";\n";
         }
     }
