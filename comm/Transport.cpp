@@ -16,11 +16,13 @@ constexpr int kWriteLimitMs = 5000;
 // The reply must arrive within eleven waits of 500 ms.
 constexpr int kReplyLimitMs = 5500;
 // A reply without CR whose length the caller has not named (a reply cut short, say) ends when the
-// line has been quiet this long. A character takes 1.15 ms at 9600 bit/s with odd
-// parity; a USB-serial adapter holds received bytes for up to one latency-timer period (16 ms
-// by default) before it passes them on. 40 ms covers two such periods plus several character
-// times, yet adds little to a transaction.
-constexpr int kInterCharGapMs = 40;
+// line has been quiet this long. A character takes 1.15 ms at 9600 bit/s with odd parity; a
+// USB-serial adapter holds received bytes for up to one latency-timer period (16 ms by default)
+// before it passes them on, and a busy host can delay the hand-over further. Only a reply that is
+// already wrong ever waits out the gap (every well-formed reply ends with CR or has a named
+// length), so it is generous: 100 ms, several adapter periods, so that a reply delivered in
+// pieces is never cut between two of them.
+constexpr int kInterCharGapMs = 100;
 constexpr char kReplyEnd = '\r';
 
 int WriteResultCode(const SerialWriteResult& written, int count)
