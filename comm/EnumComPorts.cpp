@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-namespace {
+namespace
+{
 
 // The texts with which the controller's maker begins the device description.
 constexpr std::wstring_view kControllerDescriptionPrefixes[] = {L"TORVA PLC", L"Korvantis E"};
@@ -23,8 +24,10 @@ void SelectControllerPorts(const std::optional<std::vector<SerialDeviceInfo>>& i
         return;
     portNames.clear();
     descriptions.clear();
-    for (const SerialDeviceInfo& device : *inventory) {
-        if (device.description && IsControllerDescription(*device.description)) {
+    for (const SerialDeviceInfo& device : *inventory)
+    {
+        if (device.description && IsControllerDescription(*device.description))
+        {
             portNames.push_back(device.portName);
             descriptions.push_back(*device.description);
         }

@@ -1,10 +1,10 @@
 #pragma once
 // Finds the serial ports that belong to the controller, by the description its device reports.
+#include "platform/devices/SerialDeviceInventory.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/devices/SerialDeviceInventory.h"
 
 // True when the description begins with "TORVA PLC" or "Korvantis E" (exact case): the port
 // belongs to a controller.

@@ -205,8 +205,8 @@ std::optional<std::size_t> ProvidePayload(const stPayloadEntry& payload, std::st
     if (bytes.size() > 0xFFFFFFFFU || !PassesCheck(payload, bytes))
     {
         std::cerr << "RZ4_PAYLOAD_" << payload.label << ": " << path
-                  << " fails the header check: " << bytes.size() << " bytes, " << DescribeHeader(payload, bytes)
-                  << "\n";
+                  << " fails the header check: " << bytes.size() << " bytes, "
+                  << DescribeHeader(payload, bytes) << "\n";
         return std::nullopt;
     }
     return bytes.size();

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-namespace {
+namespace
+{
 
 std::optional<int> HexValue(char c)
 {
@@ -44,7 +45,8 @@ DecodedCodePoint DecodeOne(std::string_view utf8)
         {0xF8, 0xF0, 4, 0x10000},
     };
     const SequenceForm* form = nullptr;
-    for (const SequenceForm& candidate : kForms) {
+    for (const SequenceForm& candidate : kForms)
+    {
         if ((lead & candidate.mask) == candidate.pattern)
             form = &candidate;
     }
@@ -55,7 +57,8 @@ DecodedCodePoint DecodeOne(std::string_view utf8)
     char32_t value = lead & static_cast<unsigned char>(~form->mask);
     if (utf8.size() < length)
         return {kReplacementCharacter, 1};
-    for (std::size_t i = 1; i < length; ++i) {
+    for (std::size_t i = 1; i < length; ++i)
+    {
         const auto continuation = static_cast<unsigned char>(utf8[i]);
         if ((continuation & 0xC0) != 0x80)
             return {kReplacementCharacter, 1};
@@ -74,11 +77,14 @@ std::string DecodeUdevEscapes(std::string_view encoded)
     std::string decoded;
     decoded.reserve(encoded.size());
     std::size_t i = 0;
-    while (i < encoded.size()) {
-        if (encoded.size() - i >= 4 && encoded[i] == '\\' && encoded[i + 1] == 'x') {
+    while (i < encoded.size())
+    {
+        if (encoded.size() - i >= 4 && encoded[i] == '\\' && encoded[i + 1] == 'x')
+        {
             const auto high = HexValue(encoded[i + 2]);
             const auto low = HexValue(encoded[i + 3]);
-            if (high && low) {
+            if (high && low)
+            {
                 decoded.push_back(static_cast<char>(*high * 16 + *low));
                 i += 4;
                 continue;
@@ -95,7 +101,8 @@ std::wstring WideFromUtf8(std::string_view utf8)
     static_assert(sizeof(wchar_t) == 4, "wide text holds whole code points");
     std::wstring wide;
     wide.reserve(utf8.size());
-    while (!utf8.empty()) {
+    while (!utf8.empty())
+    {
         const DecodedCodePoint codePoint = DecodeOne(utf8);
         wide.push_back(static_cast<wchar_t>(codePoint.value));
         utf8.remove_prefix(codePoint.length);

@@ -1,13 +1,13 @@
 #include "platform/devices/SerialDeviceInventory.h"
 
-#include <libudev.h>
+#include "platform/devices/DeviceText.h"
 
+#include <libudev.h>
 #include <memory>
 #include <string_view>
 
-#include "platform/devices/DeviceText.h"
-
-namespace {
+namespace
+{
 
 struct UdevUnref
 {
@@ -23,7 +23,8 @@ std::optional<std::wstring> Description(udev_device* tty)
 {
     // The product string that the USB device itself reports: exact, and present even where udevd
     // never ran. The parent belongs to the tty device and is not released here.
-    if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(tty, "usb", "usb_device")) {
+    if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(tty, "usb", "usb_device"))
+    {
         if (const char* product = udev_device_get_sysattr_value(usb, "product"))
             return WideFromUtf8(product);
     }
@@ -53,8 +54,8 @@ std::optional<std::vector<SerialDeviceInfo>> ListSerialDevices()
     if (!context)
         return std::nullopt;
     const UdevEnumeration enumeration(udev_enumerate_new(context.get()));
-    if (!enumeration || udev_enumerate_add_match_subsystem(enumeration.get(), "tty") < 0
-        || udev_enumerate_scan_devices(enumeration.get()) < 0)
+    if (!enumeration || udev_enumerate_add_match_subsystem(enumeration.get(), "tty") < 0 ||
+        udev_enumerate_scan_devices(enumeration.get()) < 0)
         return std::nullopt;
 
     std::vector<SerialDeviceInfo> devices;

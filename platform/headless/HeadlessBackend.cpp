@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include <algorithm>
-
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -100,7 +100,8 @@ void HeadlessBackend::WaitForInput(std::optional<std::uint64_t> deadlineMs)
         throw HeadlessStop("a modal loop waits for input that will never come: no timer runs, no step or box "
                            "answer is scripted");
     if (*next > m_timeLimitMs)
-        throw HeadlessStop("a modal loop ran past the virtual time limit of " + std::to_string(m_timeLimitMs) + " ms");
+        throw HeadlessStop("a modal loop ran past the virtual time limit of " +
+                           std::to_string(m_timeLimitMs) + " ms");
     AdvanceToNextEvent(deadlineMs);
 }
 
@@ -127,9 +128,7 @@ void HeadlessBackend::CloseMessageBox(MessageBoxRequest& box)
     std::erase_if(m_openBoxes, [&box](const OpenBox& open) { return open.box == &box; });
 }
 
-void HeadlessBackend::WindowChanged(HWND, WindowChange)
-{
-}
+void HeadlessBackend::WindowChanged(HWND, WindowChange) {}
 
 SIZE HeadlessBackend::DialogBaseUnits(const std::wstring&, int)
 {

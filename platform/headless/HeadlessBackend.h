@@ -5,6 +5,9 @@
 //
 // Constructing it selects it as the process's backend (no window may exist then); destroying it
 // deselects it.
+#include "platform/headless/MessageBoxScript.h"
+#include "platform/ui/Backend.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,20 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/MessageBoxScript.h"
-#include "platform/ui/Backend.h"
-
 // Thrown out of a modal loop that can never end (no timer, no scripted input, nothing to do) or
 // that ran past the time limit, so a test fails instead of hanging.
 class HeadlessStop : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class HeadlessBackend : public UiBackend
 {
-public:
+  public:
     // Virtual time that lets a box's user think; timers that run meanwhile fire inside the box.
     static constexpr std::uint64_t kDefaultThinkTimeMs = 2000;
     // Virtual time after which a modal loop gives up.
@@ -82,7 +82,7 @@ public:
     SIZE TextExtent(HWND window, const std::wstring& text) override;
     void OpenUrl(const std::wstring& url) override;
 
-private:
+  private:
     std::optional<std::uint64_t> NextAnswerDue() const;
 
     struct OpenBox

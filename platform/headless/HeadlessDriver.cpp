@@ -1,12 +1,12 @@
 #include "platform/headless/HeadlessDriver.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/UserInput.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 HWND HeadlessDriver::FindDialog(int templateId) const
 {
@@ -105,7 +105,8 @@ bool HeadlessDriver::CloseWindow(HWND topLevel)
 void HeadlessDriver::CountMessage(std::size_t& count) const
 {
     if (++count > kMessageLimit)
-        throw HeadlessStop("more than " + std::to_string(kMessageLimit) + " messages in one run: a message storm");
+        throw HeadlessStop("more than " + std::to_string(kMessageLimit) +
+                           " messages in one run: a message storm");
 }
 
 std::size_t HeadlessDriver::RunUntilIdle()

@@ -14,17 +14,17 @@
 //       driver.Tick(driver.FindControl(IDC_CONFIRM), true);
 //       driver.Click(driver.FindControl(IDOK));
 //   });
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WindowState.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 class HeadlessDriver
 {
-public:
+  public:
     // How far RunUntil lets the virtual clock run by default.
     static constexpr std::uint64_t kDefaultRunLimitMs = 60 * 60 * 1000;
     // How many messages one run may dispatch before it is taken for a message storm.
@@ -68,7 +68,7 @@ public:
     // Runs `dialog` modally with `script` as its first idle step; returns DoModal's result.
     INT_PTR RunModal(CDialog& dialog, std::function<void()> script);
 
-private:
+  private:
     void CountMessage(std::size_t& count) const;
 
     HeadlessBackend& m_backend;

@@ -1,11 +1,12 @@
 #include "platform/headless/MessageBoxScript.h"
 
-#include <algorithm>
-
 #include "platform/res/Utf8.h"
 #include "platform/ui/MessageBox.h"
 
-MessageBoxScript::Decision MessageBoxScript::Decide(const MessageBoxRequest& box, std::uint64_t defaultThinkMs)
+#include <algorithm>
+
+MessageBoxScript::Decision MessageBoxScript::Decide(const MessageBoxRequest& box,
+                                                    std::uint64_t defaultThinkMs)
 {
     const Decision fallback{MessageBoxEscapeAnswer(box.style), defaultThinkMs, false};
     const std::string shown = "\"" + WideToUtf8(box.text) + "\"";
@@ -18,13 +19,15 @@ MessageBoxScript::Decision MessageBoxScript::Decide(const MessageBoxRequest& box
     m_answers.pop_front();
     if (next.text && *next.text != box.text)
     {
-        m_problems.push_back("message box " + shown + " where the script expected \"" + WideToUtf8(*next.text) + "\"");
+        m_problems.push_back("message box " + shown + " where the script expected \"" +
+                             WideToUtf8(*next.text) + "\"");
         return fallback;
     }
     const auto offered = MessageBoxAnswers(box.style);
     if (std::find(offered.begin(), offered.end(), next.answer) == offered.end())
     {
-        m_problems.push_back("scripted answer " + std::to_string(next.answer) + " is not a button of message box " + shown);
+        m_problems.push_back("scripted answer " + std::to_string(next.answer) +
+                             " is not a button of message box " + shown);
         return fallback;
     }
     return Decision{next.answer, next.thinkMs.value_or(defaultThinkMs), true};

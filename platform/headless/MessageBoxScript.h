@@ -1,13 +1,13 @@
 #pragma once
 // The answers a test gives to message boxes, in order, and the record of every box shown.
+#include "platform/ui/Backend.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/ui/Backend.h"
 
 struct ScriptedAnswer
 {
@@ -21,18 +21,18 @@ struct MessageBoxRecord
     std::wstring text;
     std::wstring caption;
     UINT style = 0;
-    HWND owner = nullptr;   // may be gone by the time the record is read
-    int ownerId = 0;        // the owner's control id
+    HWND owner = nullptr;    // may be gone by the time the record is read
+    int ownerId = 0;         // the owner's control id
     int ownerTemplateId = 0; // the owner's dialog template id (pages: the page id)
     int answer = 0;
-    bool scripted = false;   // answered from the script (not by default)
+    bool scripted = false; // answered from the script (not by default)
     std::uint64_t shownAtMs = 0;
     std::uint64_t answeredAtMs = 0;
 };
 
 class MessageBoxScript
 {
-public:
+  public:
     void Add(ScriptedAnswer answer) { m_answers.push_back(std::move(answer)); }
     std::size_t Pending() const { return m_answers.size(); }
 
@@ -50,7 +50,7 @@ public:
     const std::vector<std::string>& Problems() const { return m_problems; }
     std::vector<std::string> TakeProblems() { return std::exchange(m_problems, {}); }
 
-private:
+  private:
     std::deque<ScriptedAnswer> m_answers;
     std::vector<std::string> m_problems;
 };

@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/res/DialogTemplate.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "platform/res/DialogTemplate.h"
 
 // Finds dialog template `id` in the process-wide resource chain (modules loaded with
 // LoadLibraryW that export a resource table, and the tool's own library) and parses it.

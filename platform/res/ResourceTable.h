@@ -5,22 +5,23 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" {
-
-struct Rz4Resource
+extern "C"
 {
-    const char* type; // "DIALOG", "STRING", "BITMAP", "ICON", "AVI" or a custom type such as "DAT"
-    std::uint32_t id;
-    const unsigned char* data;
-    std::size_t size;
-};
 
-struct Rz4ResourceTable
-{
-    std::uint32_t version; // kRz4ResourceTableVersion
-    std::size_t count;
-    const Rz4Resource* entries;
-};
+    struct Rz4Resource
+    {
+        const char* type; // "DIALOG", "STRING", "BITMAP", "ICON", "AVI" or a custom type such as "DAT"
+        std::uint32_t id;
+        const unsigned char* data;
+        std::size_t size;
+    };
+
+    struct Rz4ResourceTable
+    {
+        std::uint32_t version; // kRz4ResourceTableVersion
+        std::size_t count;
+        const Rz4Resource* entries;
+    };
 }
 
 inline constexpr std::uint32_t kRz4ResourceTableVersion = 1;

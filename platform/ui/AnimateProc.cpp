@@ -1,9 +1,9 @@
-#include <algorithm>
-
 #include "platform/res/AnimationClip.h"
 #include "platform/res/Module.h"
 #include "platform/ui/ClassProcs.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
 
 namespace
 {

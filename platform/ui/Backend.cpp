@@ -1,8 +1,8 @@
 #include "platform/ui/Backend.h"
 
-#include <stdexcept>
-
 #include "platform/ui/WindowTree.h"
+
+#include <stdexcept>
 
 namespace
 {

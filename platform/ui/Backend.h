@@ -2,12 +2,12 @@
 // The backend shows the window model and turns what a user does into window messages. One
 // backend is selected per process before any window exists: the display backend for the program,
 // the headless one for tests. The model never depends on which.
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/WindowState.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "platform/ui/UiTypes.h"
-#include "platform/ui/WindowState.h"
 
 // A message box while it is open. The backend shows it and sets `answer` (IDOK, IDYES, ...) once
 // the user has answered; the model runs a nested message loop until then.
@@ -22,7 +22,7 @@ struct MessageBoxRequest
 
 class UiBackend
 {
-public:
+  public:
     virtual ~UiBackend() = default;
 
     // Milliseconds on the backend's clock, which drives the timers.

@@ -58,14 +58,16 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return window->check;
     case BM_SETCHECK:
         if (IsCheckBox(window) || IsRadioButton(window))
-            SetCheckState(window, static_cast<int>(wParam) == BST_CHECKED || static_cast<int>(wParam) == BST_INDETERMINATE
+            SetCheckState(window, static_cast<int>(wParam) == BST_CHECKED ||
+                                          static_cast<int>(wParam) == BST_INDETERMINATE
                                       ? static_cast<int>(wParam)
                                       : BST_UNCHECKED);
         return 0;
     case BM_SETIMAGE:
         if (wParam != IMAGE_ICON)
             return 0;
-        return reinterpret_cast<LRESULT>(SetIconSlot(window, window->image, reinterpret_cast<HICON>(lParam), WindowChange::Image));
+        return reinterpret_cast<LRESULT>(
+            SetIconSlot(window, window->image, reinterpret_cast<HICON>(lParam), WindowChange::Image));
     case BM_GETIMAGE:
         return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(window->image.handle) : 0;
     case BM_CLICK:

@@ -1,10 +1,10 @@
 #include "platform/ui/Controls.h"
 
-#include <vector>
-
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowTree.h"
+
+#include <vector>
 
 namespace
 {
@@ -88,7 +88,8 @@ int CComboBox::GetCurSel() const
 
 int CComboBox::GetLBTextLen(int index) const
 {
-    return IsWindow(m_hWnd) ? static_cast<int>(Send(*this, CB_GETLBTEXTLEN, static_cast<WPARAM>(index))) : CB_ERR;
+    return IsWindow(m_hWnd) ? static_cast<int>(Send(*this, CB_GETLBTEXTLEN, static_cast<WPARAM>(index)))
+                            : CB_ERR;
 }
 
 void CComboBox::GetLBText(int index, CString& text) const
@@ -149,7 +150,8 @@ BOOL CAnimateCtrl::Close()
 
 BOOL CAnimateCtrl::Play(UINT from, UINT to, UINT repeat)
 {
-    return static_cast<BOOL>(Send(*this, ACM_PLAY, repeat, MAKELPARAM(static_cast<WORD>(from), static_cast<WORD>(to))));
+    return static_cast<BOOL>(
+        Send(*this, ACM_PLAY, repeat, MAKELPARAM(static_cast<WORD>(from), static_cast<WORD>(to))));
 }
 
 BOOL CAnimateCtrl::Stop()

@@ -11,7 +11,7 @@ struct PBRANGE
 
 class CButton : public CWnd
 {
-public:
+  public:
     int GetCheck() const;
     void SetCheck(int check);
     HICON SetIcon(HICON icon);
@@ -21,7 +21,7 @@ public:
 // A button drawn as a link; a click opens its URL with the desktop's program for it.
 class CLinkButton : public CButton
 {
-public:
+  public:
     void SetURL(LPCTSTR url);
     CString GetURL() const;
     // Fits the button to its text; the centring flags move it so its old centre stays.
@@ -30,7 +30,7 @@ public:
 
 class CComboBox : public CWnd
 {
-public:
+  public:
     int AddString(LPCTSTR text);
     void ResetContent();
     int GetCount() const;
@@ -42,7 +42,7 @@ public:
 
 class CProgressCtrl : public CWnd
 {
-public:
+  public:
     void SetRange(short low, short high);
     void SetRange32(int low, int high);
     void GetRange(int& low, int& high) const;
@@ -53,7 +53,7 @@ public:
 
 class CAnimateCtrl : public CWnd
 {
-public:
+  public:
     // Opens clip `id` (type "AVI") from the resource chain.
     BOOL Open(UINT id);
     BOOL Close();
@@ -65,7 +65,7 @@ public:
 
 class CStatic : public CWnd
 {
-public:
+  public:
     HICON SetIcon(HICON icon);
     HICON GetIcon() const;
 };

@@ -5,8 +5,10 @@
 
 class CDataExchange
 {
-public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+  public:
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
+    {
+    }
 
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
@@ -16,7 +18,7 @@ public:
     void Fail() { m_failed = true; }
     bool Failed() const { return m_failed; }
 
-private:
+  private:
     bool m_failed = false;
 };
 

@@ -16,7 +16,8 @@ void NotifyParent(HWND control, UINT code)
 {
     if (!IsWindow(control) || !control->parent)
         return;
-    SendMessageW(control->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control->id), static_cast<WORD>(code)),
+    SendMessageW(control->parent, WM_COMMAND,
+                 MAKEWPARAM(static_cast<WORD>(control->id), static_cast<WORD>(code)),
                  reinterpret_cast<LPARAM>(control));
 }
 
@@ -27,7 +28,8 @@ LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_SETICON)
     {
         IconSlot& slot = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
-        return reinterpret_cast<LRESULT>(SetIconSlot(window, slot, reinterpret_cast<HICON>(lParam), WindowChange::Icon));
+        return reinterpret_cast<LRESULT>(
+            SetIconSlot(window, slot, reinterpret_cast<HICON>(lParam), WindowChange::Icon));
     }
     switch (window->kind)
     {

@@ -1,14 +1,14 @@
 #include "platform/ui/Dialog.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/res/DialogResource.h"
 #include "platform/ui/DialogBuilder.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -22,7 +22,7 @@ std::vector<CDialog*>& ModalDialogs()
 // and the dialog's window destroyed, also when the run is left by an exception.
 class ModalRun
 {
-public:
+  public:
     ModalRun(CDialog& dialog, HWND owner) : m_dialog(dialog), m_owner(owner)
     {
         ModalDialogs().push_back(&dialog);
@@ -40,16 +40,14 @@ public:
     ModalRun(const ModalRun&) = delete;
     ModalRun& operator=(const ModalRun&) = delete;
 
-private:
+  private:
     CDialog& m_dialog;
     HWND m_owner;
     bool m_ownerDisabled = false;
 };
 } // namespace
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent)
-{
-}
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
 std::optional<DialogTemplate> CDialog::FindTemplate() const
 {
@@ -166,10 +164,11 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
 
 const MessageMap* CDialog::GetMessageMap() const
 {
-    static const MessageMap map(CWnd::GetMessageMap(), {
-                                                           msgmap::Command(BN_CLICKED, IDOK, &CDialog::OnOK),
-                                                           msgmap::Command(BN_CLICKED, IDCANCEL, &CDialog::OnCancel),
-                                                       });
+    static const MessageMap map(CWnd::GetMessageMap(),
+                                {
+                                    msgmap::Command(BN_CLICKED, IDOK, &CDialog::OnOK),
+                                    msgmap::Command(BN_CLICKED, IDCANCEL, &CDialog::OnCancel),
+                                });
     return &map;
 }
 

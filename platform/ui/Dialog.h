@@ -1,14 +1,14 @@
 #pragma once
 // Dialogs: created from a dialog template, either modal (DoModal runs a message loop until
 // EndDialog) or modeless (Create, e.g. a page inside another dialog, until DestroyWindow).
-#include <optional>
-
 #include "platform/res/DialogTemplate.h"
 #include "platform/ui/Wnd.h"
 
+#include <optional>
+
 class CDialog : public CWnd
 {
-public:
+  public:
     CDialog() = default;
     // The template is looked up by id in the resource chain when the window is created.
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
@@ -38,13 +38,13 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     const MessageMap* GetMessageMap() const override;
 
-protected:
+  protected:
     // The defaults end the modal run: OnOK with IDOK after saving the controls into the members,
     // OnCancel with IDCANCEL.
     virtual void OnOK();
     virtual void OnCancel();
 
-private:
+  private:
     BOOL CreateWindows(const DialogTemplate& dialogTemplate, int templateId, CWnd* parent, HWND owner);
     std::optional<DialogTemplate> FindTemplate() const;
 
@@ -59,7 +59,7 @@ private:
 // The extended dialog class of the tool's dialogs; behaves as CDialog.
 class CDialogEx : public CDialog
 {
-public:
+  public:
     using CDialog::CDialog;
     CDialogEx() = default;
 };

@@ -1,12 +1,12 @@
 #include "platform/ui/DialogBuilder.h"
 
-#include <cmath>
-#include <memory>
-
 #include "platform/ui/Backend.h"
 #include "platform/ui/Groups.h"
 #include "platform/ui/WinUser.h"
 #include "platform/ui/WindowTree.h"
+
+#include <cmath>
+#include <memory>
 
 namespace
 {
@@ -19,8 +19,8 @@ LONG Scale(int value, LONG numerator, int denominator)
 
 RECT ToPixels(SIZE baseUnits, const RECT& units)
 {
-    return RECT{Scale(units.left, baseUnits.cx, 4), Scale(units.top, baseUnits.cy, 8), Scale(units.right, baseUnits.cx, 4),
-                Scale(units.bottom, baseUnits.cy, 8)};
+    return RECT{Scale(units.left, baseUnits.cx, 4), Scale(units.top, baseUnits.cy, 8),
+                Scale(units.right, baseUnits.cx, 4), Scale(units.bottom, baseUnits.cy, 8)};
 }
 
 RECT UnitRect(int x, int y, int cx, int cy)
@@ -53,7 +53,8 @@ int FirstDefaultButtonId(HWND dialog)
 
 HWND BuildDialogWindows(const DialogTemplate& dialogTemplate, int templateId, HWND parent, HWND owner)
 {
-    const SIZE baseUnits = CurrentUiBackend().DialogBaseUnits(dialogTemplate.fontName, dialogTemplate.fontPointSize);
+    const SIZE baseUnits =
+        CurrentUiBackend().DialogBaseUnits(dialogTemplate.fontName, dialogTemplate.fontPointSize);
     auto state = std::make_unique<WindowState>();
     state->className = kDialogClass;
     state->kind = WindowKind::Dialog;
@@ -63,7 +64,8 @@ HWND BuildDialogWindows(const DialogTemplate& dialogTemplate, int templateId, HW
     state->fontName = dialogTemplate.fontName;
     state->fontPointSize = dialogTemplate.fontPointSize;
     state->enabled = (dialogTemplate.style & WS_DISABLED) == 0;
-    state->rect = ToPixels(baseUnits, UnitRect(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy));
+    state->rect = ToPixels(
+        baseUnits, UnitRect(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy));
 
     const bool child = (dialogTemplate.style & WS_CHILD) != 0 && IsWindow(parent);
     HWND dialog = AddWindow(std::move(state), child ? parent : nullptr, child ? nullptr : owner);

@@ -1,11 +1,11 @@
-#include <algorithm>
-#include <vector>
-
 #include "platform/ui/ClassProcs.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Groups.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {

@@ -80,9 +80,7 @@ BOOL CBrush::DeleteObject()
     return had;
 }
 
-CDC::CDC(HWND target) : m_target(target), m_brush(&DefaultBrush())
-{
-}
+CDC::CDC(HWND target) : m_target(target), m_brush(&DefaultBrush()) {}
 
 int CDC::SetBkMode(int mode)
 {
@@ -146,6 +144,4 @@ void CDC::Record(DrawOp op)
     m_target->paint.ops.push_back(op);
 }
 
-CPaintDC::CPaintDC(CWnd* window) : CDC(window ? window->m_hWnd : nullptr)
-{
-}
+CPaintDC::CPaintDC(CWnd* window) : CDC(window ? window->m_hWnd : nullptr) {}

@@ -29,7 +29,7 @@ HBRUSH GetSysColorBrush(int index);
 
 class CBrush
 {
-public:
+  public:
     CBrush() = default;
     explicit CBrush(COLORREF color);
     CBrush(const CBrush&) = delete;
@@ -41,14 +41,14 @@ public:
     HBRUSH GetSafeHandle() const { return m_created ? &m_brush : nullptr; }
     operator HBRUSH() const { return GetSafeHandle(); }
 
-private:
+  private:
     GdiBrush m_brush;
     bool m_created = false;
 };
 
 class CDC
 {
-public:
+  public:
     explicit CDC(HWND target);
     virtual ~CDC() = default;
     CDC(const CDC&) = delete;
@@ -69,7 +69,7 @@ public:
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
     void DrawImage(const ImageRef& image, const RECT& where);
 
-private:
+  private:
     void Record(DrawOp op);
 
     HWND m_target;
@@ -81,6 +81,6 @@ private:
 // The device context of a window's own painting (inside its OnPaint).
 class CPaintDC : public CDC
 {
-public:
+  public:
     explicit CPaintDC(CWnd* window);
 };

@@ -42,7 +42,7 @@ inline bool operator==(const RECT& a, const RECT& b)
 
 class CPoint : public POINT
 {
-public:
+  public:
     CPoint() = default;
     CPoint(LONG x0, LONG y0) : POINT{x0, y0} {}
     CPoint(const POINT& p) : POINT(p) {}
@@ -50,7 +50,7 @@ public:
 
 class CSize : public SIZE
 {
-public:
+  public:
     CSize() = default;
     CSize(LONG cx0, LONG cy0) : SIZE{cx0, cy0} {}
     CSize(const SIZE& s) : SIZE(s) {}
@@ -58,7 +58,7 @@ public:
 
 class CRect : public RECT
 {
-public:
+  public:
     CRect() = default;
     CRect(LONG l, LONG t, LONG r, LONG b) : RECT{l, t, r, b} {}
     CRect(const RECT& r) : RECT(r) {}

@@ -1,10 +1,10 @@
 #include "platform/ui/Groups.h"
 
-#include <algorithm>
-
 #include "platform/ui/WinUser.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -40,7 +40,8 @@ std::vector<HWND> Siblings(HWND control, std::size_t& index)
 
 bool IsRadioButton(HWND control)
 {
-    return IsButtonKind(control) && (ButtonType(control) == BS_RADIOBUTTON || ButtonType(control) == BS_AUTORADIOBUTTON);
+    return IsButtonKind(control) &&
+           (ButtonType(control) == BS_RADIOBUTTON || ButtonType(control) == BS_AUTORADIOBUTTON);
 }
 
 bool IsCheckBox(HWND control)
@@ -57,7 +58,8 @@ bool IsPushButton(HWND control)
         return false;
     if (control->kind == WindowKind::Link)
         return true;
-    return IsButtonKind(control) && (ButtonType(control) == BS_PUSHBUTTON || ButtonType(control) == BS_DEFPUSHBUTTON);
+    return IsButtonKind(control) &&
+           (ButtonType(control) == BS_PUSHBUTTON || ButtonType(control) == BS_DEFPUSHBUTTON);
 }
 
 HWND GroupLeader(HWND control)

@@ -1,9 +1,9 @@
 #pragma once
 // Control groups of a dialog: a group starts at a control with WS_GROUP and runs up to the next
 // control with WS_GROUP, in template (tab) order among the siblings.
-#include <vector>
-
 #include "platform/ui/UiTypes.h"
+
+#include <vector>
 
 // The first control of the group that `control` belongs to.
 HWND GroupLeader(HWND control);

@@ -1,10 +1,10 @@
 #include "platform/ui/Image.h"
 
+#include "platform/res/Module.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-#include "platform/res/Module.h"
 
 namespace
 {
@@ -34,7 +34,8 @@ std::optional<ImageRef> ResourceImage(std::uint32_t id, std::string_view type)
 
 std::optional<SIZE> PngSize(std::span<const unsigned char> png)
 {
-    if (png.size() < kPngHeaderEnd || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), png.begin()))
+    if (png.size() < kPngHeaderEnd ||
+        !std::equal(std::begin(kPngSignature), std::end(kPngSignature), png.begin()))
         return std::nullopt;
     static constexpr unsigned char kHeaderTag[] = {'I', 'H', 'D', 'R'};
     if (!std::equal(std::begin(kHeaderTag), std::end(kHeaderTag), png.begin() + 12))
@@ -59,14 +60,16 @@ HICON CreateIconFromImage(const ImageRef& image)
 const ImageRef* GetIconImage(HICON icon)
 {
     const auto& icons = Icons();
-    const auto it = std::find_if(icons.begin(), icons.end(), [icon](const auto& p) { return p.get() == icon; });
+    const auto it =
+        std::find_if(icons.begin(), icons.end(), [icon](const auto& p) { return p.get() == icon; });
     return it == icons.end() ? nullptr : &(*it)->image;
 }
 
 BOOL DestroyIcon(HICON icon)
 {
     auto& icons = Icons();
-    const auto it = std::find_if(icons.begin(), icons.end(), [icon](const auto& p) { return p.get() == icon; });
+    const auto it =
+        std::find_if(icons.begin(), icons.end(), [icon](const auto& p) { return p.get() == icon; });
     if (it == icons.end())
         return FALSE;
     icons.erase(it);
@@ -77,7 +80,8 @@ HICON LoadIconW(HINSTANCE, LPCWSTR name)
 {
     if (!IS_INTRESOURCE(name))
         return nullptr;
-    const auto image = ResourceImage(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(name)), "ICON");
+    const auto image =
+        ResourceImage(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(name)), "ICON");
     return image ? CreateIconFromImage(*image) : nullptr;
 }
 

@@ -2,10 +2,10 @@
 // Images as the window model holds them: a region of a PNG image from the resources, with an
 // optional colour that is drawn transparent. Backends decode the PNG when they show it; the model
 // itself only needs the sizes.
+#include "platform/ui/UiTypes.h"
+
 #include <optional>
 #include <span>
-
-#include "platform/ui/UiTypes.h"
 
 struct ImageRef
 {
@@ -47,11 +47,11 @@ HICON LoadIconW(HINSTANCE module, LPCWSTR name);
 // A bitmap from the resources, for adding to image lists.
 class CBitmap
 {
-public:
+  public:
     BOOL LoadBitmap(UINT id);
     BOOL DeleteObject();
     const ImageRef* GetImage() const { return m_image ? &*m_image : nullptr; }
 
-private:
+  private:
     std::optional<ImageRef> m_image;
 };

@@ -1,8 +1,8 @@
 #include "platform/ui/ImageList.h"
 
-#include <algorithm>
-
 #include "platform/ui/Gdi.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -39,7 +39,8 @@ int CImageList::Add(CBitmap* bitmap, COLORREF maskColor)
     {
         ImageRef piece = *source;
         const LONG left = whole.left + i * m_list->cx;
-        piece.source = CRect(left, whole.top, left + m_list->cx, whole.top + std::min<LONG>(m_list->cy, whole.Height()));
+        piece.source =
+            CRect(left, whole.top, left + m_list->cx, whole.top + std::min<LONG>(m_list->cy, whole.Height()));
         if (m_list->flags & ILC_MASK)
             piece.maskColor = maskColor;
         m_list->images.push_back(piece);

@@ -1,11 +1,11 @@
 #pragma once
 // Image lists: images of one size, taken from bitmaps (cut into pieces of that size) or icons,
 // drawn by index into a device context.
-#include <memory>
-#include <vector>
-
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTypes.h"
+
+#include <memory>
+#include <vector>
 
 class CDC;
 
@@ -19,7 +19,7 @@ struct ImageListObject
 
 class CImageList
 {
-public:
+  public:
     CImageList() = default;
     CImageList(const CImageList&) = delete;
     CImageList& operator=(const CImageList&) = delete;
@@ -39,7 +39,7 @@ public:
     HIMAGELIST GetSafeHandle() const { return m_list.get(); }
     operator HIMAGELIST() const { return GetSafeHandle(); }
 
-private:
+  private:
     std::unique_ptr<ImageListObject> m_list;
 };
 

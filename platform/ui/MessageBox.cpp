@@ -1,12 +1,12 @@
 #include "platform/ui/MessageBox.h"
 
-#include <algorithm>
-
 #include "platform/res/StringResource.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -19,7 +19,7 @@ std::wstring& ApplicationName()
 // Shows the box and waits for its answer. The owner's top-level window takes no input meanwhile.
 class OpenBox
 {
-public:
+  public:
     OpenBox(HWND owner, std::wstring text, std::wstring caption, UINT type)
         : m_topLevel(TopLevelOf(IsWindow(owner) ? owner : nullptr))
     {
@@ -47,7 +47,7 @@ public:
         return m_box.answer;
     }
 
-private:
+  private:
     MessageBoxRequest m_box;
     HWND m_topLevel;
     bool m_disabledOwner = false;

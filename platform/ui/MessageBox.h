@@ -1,11 +1,11 @@
 #pragma once
 // Message boxes. A box is shown by the backend and runs a nested message loop until answered;
 // its owner's window takes no input meanwhile, but timers keep firing.
-#include <string>
-#include <vector>
-
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WinUser.h"
+
+#include <string>
+#include <vector>
 
 inline constexpr int IDABORT = 3;
 inline constexpr int IDIGNORE = 5;

@@ -24,7 +24,7 @@ bool PreTranslate(MSG& msg)
 
 class ModalDepthScope
 {
-public:
+  public:
     ModalDepthScope() { ++g_modalDepth; }
     ~ModalDepthScope() { --g_modalDepth; }
     ModalDepthScope(const ModalDepthScope&) = delete;

@@ -13,13 +13,13 @@
 //   }
 //
 // The helpers take the handler's exact signature, so a handler of the wrong shape does not compile.
-#include <functional>
-#include <initializer_list>
-#include <vector>
-
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WinUser.h"
 #include "platform/ui/Wnd.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 struct MessageMapEntry
 {
@@ -35,13 +35,13 @@ struct MessageMapEntry
 
 class MessageMap
 {
-public:
+  public:
     MessageMap(const MessageMap* base, std::initializer_list<MessageMapEntry> entries);
 
     // The entry for the message in this map or, failing that, in its bases.
     const MessageMapEntry* Find(UINT message, WPARAM wParam) const;
 
-private:
+  private:
     const MessageMap* m_base;
     std::vector<MessageMapEntry> m_entries;
 };
@@ -50,13 +50,13 @@ namespace msgmap
 {
 namespace detail
 {
-template <class T, class Call>
-MessageMapEntry Entry(UINT first, UINT last, Call call)
+template <class T, class Call> MessageMapEntry Entry(UINT first, UINT last, Call call)
 {
     MessageMapEntry entry;
     entry.firstMessage = first;
     entry.lastMessage = last;
-    entry.handle = [call](CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    entry.handle = [call](CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+    {
         T* self = dynamic_cast<T*>(&wnd);
         return self ? call(*self, message, wParam, lParam) : 0;
     };
@@ -65,13 +65,14 @@ MessageMapEntry Entry(UINT first, UINT last, Call call)
 } // namespace detail
 
 // WM_COMMAND with notification `code` (BN_CLICKED, CBN_SELCHANGE, ...) from control `id`.
-template <class T>
-MessageMapEntry Command(UINT code, int id, void (T::*handler)())
+template <class T> MessageMapEntry Command(UINT code, int id, void (T::*handler)())
 {
-    MessageMapEntry entry = detail::Entry<T>(WM_COMMAND, WM_COMMAND, [handler](T& self, UINT, WPARAM, LPARAM) -> LRESULT {
-        (self.*handler)();
-        return 0;
-    });
+    MessageMapEntry entry = detail::Entry<T>(WM_COMMAND, WM_COMMAND,
+                                             [handler](T& self, UINT, WPARAM, LPARAM) -> LRESULT
+                                             {
+                                                 (self.*handler)();
+                                                 return 0;
+                                             });
     entry.isCommand = true;
     entry.code = code;
     entry.id = id;
@@ -79,58 +80,62 @@ MessageMapEntry Command(UINT code, int id, void (T::*handler)())
 }
 
 // Any message by number, with its parameters as they come.
-template <class T>
-MessageMapEntry Message(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM))
+template <class T> MessageMapEntry Message(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM))
 {
-    return detail::Entry<T>(message, message, [handler](T& self, UINT, WPARAM wParam, LPARAM lParam) {
-        return (self.*handler)(wParam, lParam);
-    });
+    return detail::Entry<T>(message, message,
+                            [handler](T& self, UINT, WPARAM wParam, LPARAM lParam)
+                            { return (self.*handler)(wParam, lParam); });
 }
 
-template <class T>
-MessageMapEntry Paint(void (T::*handler)())
+template <class T> MessageMapEntry Paint(void (T::*handler)())
 {
-    return detail::Entry<T>(WM_PAINT, WM_PAINT, [handler](T& self, UINT, WPARAM, LPARAM) -> LRESULT {
-        (self.*handler)();
-        return 0;
-    });
+    return detail::Entry<T>(WM_PAINT, WM_PAINT,
+                            [handler](T& self, UINT, WPARAM, LPARAM) -> LRESULT
+                            {
+                                (self.*handler)();
+                                return 0;
+                            });
 }
 
 // Every WM_CTLCOLOR... message: handler(device context, control, CTLCOLOR_* kind) returns the brush.
-template <class T>
-MessageMapEntry CtlColor(HBRUSH (T::*handler)(CDC*, CWnd*, UINT))
+template <class T> MessageMapEntry CtlColor(HBRUSH (T::*handler)(CDC*, CWnd*, UINT))
 {
-    return detail::Entry<T>(WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, [handler](T& self, UINT message, WPARAM wParam, LPARAM lParam) {
-        HBRUSH brush = (self.*handler)(reinterpret_cast<CDC*>(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)),
-                                       message - WM_CTLCOLORMSGBOX);
-        return reinterpret_cast<LRESULT>(brush);
-    });
+    return detail::Entry<T>(WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC,
+                            [handler](T& self, UINT message, WPARAM wParam, LPARAM lParam)
+                            {
+                                HBRUSH brush =
+                                    (self.*handler)(reinterpret_cast<CDC*>(wParam),
+                                                    CWnd::FromHandle(reinterpret_cast<HWND>(lParam)),
+                                                    message - WM_CTLCOLORMSGBOX);
+                                return reinterpret_cast<LRESULT>(brush);
+                            });
 }
 
-template <class T>
-MessageMapEntry Timer(void (T::*handler)(UINT_PTR))
+template <class T> MessageMapEntry Timer(void (T::*handler)(UINT_PTR))
 {
-    return detail::Entry<T>(WM_TIMER, WM_TIMER, [handler](T& self, UINT, WPARAM wParam, LPARAM) -> LRESULT {
-        (self.*handler)(static_cast<UINT_PTR>(wParam));
-        return 0;
-    });
+    return detail::Entry<T>(WM_TIMER, WM_TIMER,
+                            [handler](T& self, UINT, WPARAM wParam, LPARAM) -> LRESULT
+                            {
+                                (self.*handler)(static_cast<UINT_PTR>(wParam));
+                                return 0;
+                            });
 }
 
 // WM_SHOWWINDOW: handler(shown, status).
-template <class T>
-MessageMapEntry ShowWindow(void (T::*handler)(BOOL, UINT))
+template <class T> MessageMapEntry ShowWindow(void (T::*handler)(BOOL, UINT))
 {
-    return detail::Entry<T>(WM_SHOWWINDOW, WM_SHOWWINDOW, [handler](T& self, UINT, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        (self.*handler)(wParam != 0 ? TRUE : FALSE, static_cast<UINT>(lParam));
-        return 0;
-    });
+    return detail::Entry<T>(WM_SHOWWINDOW, WM_SHOWWINDOW,
+                            [handler](T& self, UINT, WPARAM wParam, LPARAM lParam) -> LRESULT
+                            {
+                                (self.*handler)(wParam != 0 ? TRUE : FALSE, static_cast<UINT>(lParam));
+                                return 0;
+                            });
 }
 
-template <class T>
-MessageMapEntry QueryDragIcon(HCURSOR (T::*handler)())
+template <class T> MessageMapEntry QueryDragIcon(HCURSOR (T::*handler)())
 {
-    return detail::Entry<T>(WM_QUERYDRAGICON, WM_QUERYDRAGICON, [handler](T& self, UINT, WPARAM, LPARAM) {
-        return reinterpret_cast<LRESULT>((self.*handler)());
-    });
+    return detail::Entry<T>(WM_QUERYDRAGICON, WM_QUERYDRAGICON,
+                            [handler](T& self, UINT, WPARAM, LPARAM)
+                            { return reinterpret_cast<LRESULT>((self.*handler)()); });
 }
 } // namespace msgmap

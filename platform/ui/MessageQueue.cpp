@@ -1,15 +1,15 @@
 #include "platform/ui/MessageQueue.h"
 
-#include <algorithm>
-#include <deque>
-#include <optional>
-
 #include "platform/ui/Backend.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WinUser.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/Wnd.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
 
 namespace
 {
@@ -32,9 +32,9 @@ bool ForWindow(HWND target, HWND filter)
 std::optional<MSG> NextPosted(HWND filter, UINT first, UINT last, bool remove)
 {
     auto& queue = Queue();
-    const auto it = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) {
-        return ForWindow(m.hwnd, filter) && InRange(m.message, first, last);
-    });
+    const auto it = std::find_if(queue.begin(), queue.end(),
+                                 [&](const MSG& m)
+                                 { return ForWindow(m.hwnd, filter) && InRange(m.message, first, last); });
     if (it == queue.end())
         return std::nullopt;
     MSG msg = *it;

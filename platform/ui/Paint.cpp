@@ -1,10 +1,10 @@
 #include "platform/ui/Paint.h"
 
-#include <vector>
-
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinUser.h"
 #include "platform/ui/WindowTree.h"
+
+#include <vector>
 
 namespace
 {
@@ -23,7 +23,7 @@ void DropDrawingOf(HWND painter, HWND window)
 
 class PainterScope
 {
-public:
+  public:
     explicit PainterScope(HWND window) { Painters().push_back(window); }
     ~PainterScope() { Painters().pop_back(); }
     PainterScope(const PainterScope&) = delete;
@@ -43,7 +43,8 @@ void InvalidateWindow(HWND window)
 HWND FindWindowToPaint(HWND filter)
 {
     for (HWND window : AllWindows())
-        if (window->paint.invalid && IsShownOnScreen(window) && (!filter || window == filter || IsAncestorOf(filter, window)))
+        if (window->paint.invalid && IsShownOnScreen(window) &&
+            (!filter || window == filter || IsAncestorOf(filter, window)))
             return window;
     return nullptr;
 }

@@ -1,15 +1,16 @@
-#include <algorithm>
-
 #include "platform/ui/ClassProcs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
 
 namespace
 {
 // The position always lies within the range.
 void SetPosition(HWND bar, int position)
 {
-    const int clamped = std::clamp(position, std::min(bar->rangeLow, bar->rangeHigh), std::max(bar->rangeLow, bar->rangeHigh));
+    const int clamped = std::clamp(position, std::min(bar->rangeLow, bar->rangeHigh),
+                                   std::max(bar->rangeLow, bar->rangeHigh));
     if (bar->position == clamped)
         return;
     bar->position = clamped;
@@ -32,7 +33,8 @@ LRESULT ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case PBM_SETRANGE:
-        return SetRange(window, LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam)));
+        return SetRange(window, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                        HIWORD(static_cast<std::uintptr_t>(lParam)));
     case PBM_SETRANGE32:
         return SetRange(window, static_cast<int>(static_cast<INT_PTR>(wParam)), static_cast<int>(lParam));
     case PBM_GETRANGE:

@@ -11,8 +11,9 @@ void Paint(HWND control)
     if (!control->parent)
         return;
     CDC dc(control);
-    const LRESULT result = SendMessageW(control->parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
-                                        reinterpret_cast<LPARAM>(control));
+    const LRESULT result =
+        SendMessageW(control->parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                     reinterpret_cast<LPARAM>(control));
     if (!IsWindow(control))
         return;
     const auto brush = reinterpret_cast<HBRUSH>(result);
@@ -33,7 +34,8 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case STM_SETIMAGE:
         if (wParam != IMAGE_ICON)
             return 0;
-        return reinterpret_cast<LRESULT>(SetIconSlot(window, window->image, reinterpret_cast<HICON>(lParam), WindowChange::Image));
+        return reinterpret_cast<LRESULT>(
+            SetIconSlot(window, window->image, reinterpret_cast<HICON>(lParam), WindowChange::Image));
     case STM_GETIMAGE:
         return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(window->image.handle) : 0;
     case WM_PAINT:

@@ -5,7 +5,7 @@
 
 class CMenu
 {
-public:
+  public:
     explicit CMenu(HWND owner) : m_owner(owner) {}
 
     // MF_ENABLED, MF_GRAYED or MF_DISABLED for item `id` (MF_BYCOMMAND). Returns the item's
@@ -13,6 +13,6 @@ public:
     UINT EnableMenuItem(UINT id, UINT enable);
     UINT GetMenuState(UINT id, UINT flags) const;
 
-private:
+  private:
     HWND m_owner;
 };

@@ -1,11 +1,11 @@
 #include "platform/ui/Timers.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/ui/Backend.h"
 #include "platform/ui/WinUser.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -36,7 +36,8 @@ TimerTable& Table()
 auto Find(HWND window, UINT_PTR id)
 {
     auto& timers = Table().timers;
-    return std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
+    return std::find_if(timers.begin(), timers.end(),
+                        [&](const Timer& t) { return t.window == window && t.id == id; });
 }
 
 bool Earlier(const Timer& a, const Timer& b)

@@ -1,10 +1,10 @@
 #pragma once
 // Window timers, driven by the backend's clock. A timer belongs to a window; it fires by putting
 // WM_TIMER through the message loop when nothing else is waiting, at most once per period.
+#include "platform/ui/UiTypes.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "platform/ui/UiTypes.h"
 
 // Starts or restarts timer `id` of `window` with a period of `elapseMs` (at least 10 ms).
 // Returns `id`, or 0 for a window that does not exist.

@@ -1,9 +1,9 @@
 #include "platform/ui/ToolTip.h"
 
-#include <memory>
-
 #include "platform/res/StringResource.h"
 #include "platform/ui/WindowTree.h"
+
+#include <memory>
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
@@ -41,6 +41,4 @@ void CToolTipCtrl::Activate(BOOL active)
     NotifyWindowChanged(m_hWnd, WindowChange::Enabled);
 }
 
-void CToolTipCtrl::RelayEvent(LPMSG)
-{
-}
+void CToolTipCtrl::RelayEvent(LPMSG) {}

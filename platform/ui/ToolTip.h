@@ -5,7 +5,7 @@
 
 class CToolTipCtrl : public CWnd
 {
-public:
+  public:
     // Creates the tool tip window, owned by `parent`'s top-level window and destroyed with it.
     BOOL Create(CWnd* parent, DWORD style = 0);
     BOOL AddTool(CWnd* tool, LPCTSTR text);

@@ -1,10 +1,10 @@
 #pragma once
 // Handles and records that the window layer hands to the tool's code. A handle is a pointer to
 // the layer's own object; the tool's code only passes it around.
-#include <string>
-
 #include "platform/WinDef.h"
 #include "platform/ui/Geometry.h"
+
+#include <string>
 
 struct WindowState;
 struct GdiObject;

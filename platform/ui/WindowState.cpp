@@ -1,9 +1,9 @@
 #include "platform/ui/WindowState.h"
 
+#include "platform/res/WindowStyles.h"
+
 #include <algorithm>
 #include <cwctype>
-
-#include "platform/res/WindowStyles.h"
 
 namespace
 {
@@ -11,9 +11,11 @@ namespace
 bool SameClass(const std::wstring& a, const wchar_t* b)
 {
     const std::wstring other(b);
-    return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y));
-           });
+    return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(),
+                                                  [](wchar_t x, wchar_t y) {
+                                                      return std::towlower(static_cast<wint_t>(x)) ==
+                                                             std::towlower(static_cast<wint_t>(y));
+                                                  });
 }
 } // namespace
 

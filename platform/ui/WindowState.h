@@ -2,16 +2,16 @@
 // The window model: one WindowState per window or control, the single source of truth that the
 // tool's code changes (through CWnd and the controls) and that backends show. An HWND points to
 // one of these.
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/WinUser.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "platform/ui/Image.h"
-#include "platform/ui/UiTypes.h"
-#include "platform/ui/WinUser.h"
 
 class CWnd;
 class CMenu;

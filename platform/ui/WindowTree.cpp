@@ -1,12 +1,12 @@
 #include "platform/ui/WindowTree.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/Wnd.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace
 {
@@ -54,7 +54,8 @@ void Bury(HWND window)
         window->standIn->m_hWnd = nullptr;
 
     auto& container = ContainerOf(window);
-    const auto it = std::find_if(container.begin(), container.end(), [window](const auto& p) { return p.get() == window; });
+    const auto it = std::find_if(container.begin(), container.end(),
+                                 [window](const auto& p) { return p.get() == window; });
     if (it != container.end())
     {
         tree.destroyed.push_back(std::move(*it));

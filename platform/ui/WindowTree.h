@@ -2,12 +2,12 @@
 // The live windows: creation, look-up, destruction and the keyboard focus. Destroyed windows are
 // kept until no message is being handled, so a handler that destroys its own window (or its
 // parent) never leaves a dangling state behind on the call stack.
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/WindowState.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
-
-#include "platform/ui/UiTypes.h"
-#include "platform/ui/WindowState.h"
 
 // Adds `state` as a child of `parent`, or as a top-level window owned by `owner` when `parent`
 // is null. The backend is not told: the creator does that once the subtree is complete.
@@ -29,7 +29,7 @@ void CollectDestroyedWindows();
 // Counts the message handlers running on the stack.
 class DispatchScope
 {
-public:
+  public:
     DispatchScope();
     ~DispatchScope();
     DispatchScope(const DispatchScope&) = delete;

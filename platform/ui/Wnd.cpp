@@ -1,9 +1,5 @@
 #include "platform/ui/Wnd.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
 #include "platform/ui/ClassProcs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Gdi.h"
@@ -15,6 +11,10 @@
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowTree.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -204,7 +204,8 @@ int CWnd::GetWindowTextLength() const
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {
-    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
 HICON CWnd::GetIcon(BOOL bigIcon) const
@@ -349,9 +350,7 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate)
     return dx.Failed() ? FALSE : TRUE;
 }
 
-void CWnd::DoDataExchange(CDataExchange*)
-{
-}
+void CWnd::DoDataExchange(CDataExchange*) {}
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, TIMERPROC proc)
 {
@@ -404,22 +403,16 @@ HWND CWnd::UnsubclassWindow()
     return window;
 }
 
-void CWnd::OnPaint()
-{
-}
+void CWnd::OnPaint() {}
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
 {
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
-void CWnd::OnShowWindow(BOOL, UINT)
-{
-}
+void CWnd::OnShowWindow(BOOL, UINT) {}
 
-void CWnd::OnTimer(UINT_PTR)
-{
-}
+void CWnd::OnTimer(UINT_PTR) {}
 
 void CWnd::AttachCreatedWindow(HWND window)
 {

@@ -14,7 +14,7 @@ class MessageMap;
 
 class CWnd
 {
-public:
+  public:
     CWnd() = default;
     virtual ~CWnd();
     CWnd(const CWnd&) = delete;
@@ -95,7 +95,7 @@ public:
     BOOL SubclassWindow(HWND window);
     HWND UnsubclassWindow();
 
-protected:
+  protected:
     // The default handling of the messages that message maps name: the layer's own behaviour.
     void OnPaint();
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
@@ -105,7 +105,7 @@ protected:
     // Binds this object to a window it created; destroying the object destroys the window.
     void AttachCreatedWindow(HWND window);
 
-private:
+  private:
     bool m_ownsWindow = false;
 };
 

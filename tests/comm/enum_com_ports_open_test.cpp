@@ -1,11 +1,6 @@
 // Discovery and the serial transport together: the port that EnumComPorts finds among mocked
 // devices is opened with CComManager and carries the status reads to the controller simulator
 // served on its far end.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "comm/ComManager.h"
 #include "comm/EnumComPorts.h"
 #include "comm/PlcStatus.h"
@@ -13,7 +8,12 @@
 #include "sim/SimServer.h"
 #include "tests/support/MockSerialTestbed.h"
 
-namespace {
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
 
 TEST(EnumComPortsThenOpenPort, StatusReadsReachTheControllerOnTheDiscoveredPort)
 {

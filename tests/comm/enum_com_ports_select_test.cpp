@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "comm/EnumComPorts.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "comm/EnumComPorts.h"
-
-namespace {
+namespace
+{
 
 TEST(SelectControllerPorts, AnUnreadableInventoryLeavesTheListsAsTheyWere)
 {

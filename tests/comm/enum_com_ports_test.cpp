@@ -1,17 +1,17 @@
 // Controller ports found among serial devices mocked with umockdev: the real inventory and the
 // prefix rule together.
-#include <gtest/gtest.h>
+#include "comm/EnumComPorts.h"
+#include "tests/support/MockSerialTestbed.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "comm/EnumComPorts.h"
-#include "tests/support/MockSerialTestbed.h"
-
-namespace {
+namespace
+{
 
 struct InventoryCase
 {

@@ -1,18 +1,18 @@
 #include "tests/support/MockSerialTestbed.h"
 
-#include <fcntl.h>
-#include <umockdev.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <umockdev.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // umockdev routes every ioctl() on a mocked node to a handler; without one, tty requests such
 // as TIOCEXCL fail with ENOTTY. This one runs the request on the real pseudo-terminal. umockdev
@@ -23,7 +23,8 @@ gboolean RunIoctlOnPseudoTerminal(UMockdevIoctlBase*, UMockdevIoctlClient* clien
     int error = 0;
     GError* failure = nullptr;
     const int result = umockdev_ioctl_client_execute(client, &error, &failure);
-    if (failure != nullptr) {
+    if (failure != nullptr)
+    {
         g_error_free(failure);
         umockdev_ioctl_client_complete(client, -1, EIO);
         return TRUE;
@@ -35,7 +36,8 @@ gboolean RunIoctlOnPseudoTerminal(UMockdevIoctlBase*, UMockdevIoctlClient* clien
 bool RunsUnderPreload()
 {
     const char* preload = std::getenv("LD_PRELOAD");
-    return preload != nullptr && std::string_view(preload).find("libumockdev-preload") != std::string_view::npos;
+    return preload != nullptr &&
+           std::string_view(preload).find("libumockdev-preload") != std::string_view::npos;
 }
 
 std::string UsbDevicePath(std::size_t index)
@@ -51,19 +53,22 @@ std::string DeviceRecord(const MockSerialDevice& device, std::size_t index)
     std::string record;
     std::string ttyPath;
     std::string deviceNumber;
-    if (device.usb) {
+    if (device.usb)
+    {
         const std::string usbDevicePath = UsbDevicePath(index);
         const std::string interfacePath = usbDevicePath + "/1-" + std::to_string(index + 1) + ":1.0";
         record += "P: " + usbDevicePath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n\n";
         record += "P: " + interfacePath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\n\n";
         ttyPath = interfacePath + "/tty/" + device.nodeName;
         deviceNumber = "188:" + std::to_string(index);
-    } else {
+    }
+    else
+    {
         ttyPath = "/devices/platform/serial8250/tty/" + device.nodeName;
         deviceNumber = "4:" + std::to_string(64 + index);
     }
-    record += "P: " + ttyPath + "\nN: " + device.nodeName + "\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/" + device.nodeName
-              + "\n";
+    record += "P: " + ttyPath + "\nN: " + device.nodeName + "\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/" +
+              device.nodeName + "\n";
     if (device.modelEnc)
         record += "E: ID_MODEL_ENC=" + *device.modelEnc + "\n";
     record += "A: dev=" + deviceNumber + "\n\n";
@@ -135,7 +140,8 @@ MockSerialTestbed::MockSerialTestbed(const std::vector<MockSerialDevice>& device
     testbed_ = std::make_unique<Testbed>();
     g_signal_connect(testbed_->ioctlHandler, "handle-ioctl", G_CALLBACK(RunIoctlOnPseudoTerminal), nullptr);
 
-    for (std::size_t index = 0; index < devices.size(); ++index) {
+    for (std::size_t index = 0; index < devices.size(); ++index)
+    {
         const MockSerialDevice& device = devices[index];
         if (device.nodeName.empty() || HasLineBreak(device.modelEnc) || (!device.usb && device.usbProduct))
             throw std::runtime_error("malformed mocked serial device " + device.nodeName);
@@ -151,8 +157,9 @@ MockSerialTestbed::MockSerialTestbed(const std::vector<MockSerialDevice>& device
                                            (*device.usbProduct + "\n").c_str());
 
         const std::string node = "/dev/" + device.nodeName;
-        ThrowIfFailed(umockdev_testbed_attach_ioctl(testbed_->bed, node.c_str(), testbed_->ioctlHandler, &failure),
-                      failure, "cannot serve ioctl on " + node);
+        ThrowIfFailed(
+            umockdev_testbed_attach_ioctl(testbed_->bed, node.c_str(), testbed_->ioctlHandler, &failure),
+            failure, "cannot serve ioctl on " + node);
 
         // Held open like a plugged-in cable, so that the master end does not see a hang-up each
         // time the code under test closes the port between two steps.

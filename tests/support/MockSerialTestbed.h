@@ -26,7 +26,7 @@ struct MockSerialDevice
 
 class MockSerialTestbed
 {
-public:
+  public:
     // Builds the devices. libudev enumerates them by sysfs path: the USB devices first, in the
     // order given (up to nine of them), then the built-in ports by node name. Throws
     // std::runtime_error when the process does not run under the preload or a device is malformed.
@@ -40,7 +40,7 @@ public:
     // open, so the master never sees a hang-up, also while the code under test has the port closed.
     int MasterFd(const std::string& nodeName) const;
 
-private:
+  private:
     struct Testbed;
     std::unique_ptr<Testbed> testbed_;
 };

@@ -1,18 +1,17 @@
 // The harness itself: a mocked port behaves as a serial device towards the code under test, and
 // its traffic reaches the test on the pseudo-terminal's master end.
+#include "tests/support/MockSerialTestbed.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "tests/support/MockSerialTestbed.h"
-
-namespace {
+namespace
+{
 
 std::string ReadAvailable(int fd)
 {
@@ -55,7 +54,8 @@ TEST(MockSerialTestbed, MockedNodeTakesTtyRequestsAndCarriesDataBothWays)
 
 TEST(MockSerialTestbed, OnlyMockedNodesHaveAMasterEnd)
 {
-    MockSerialTestbed testbed({MockSerialDevice::BuiltIn("ttyS0"), MockSerialDevice::Usb("ttyACM0", std::nullopt)});
+    MockSerialTestbed testbed(
+        {MockSerialDevice::BuiltIn("ttyS0"), MockSerialDevice::Usb("ttyACM0", std::nullopt)});
     EXPECT_GE(testbed.MasterFd("ttyS0"), 0);
     EXPECT_GE(testbed.MasterFd("ttyACM0"), 0);
     EXPECT_NE(testbed.MasterFd("ttyS0"), testbed.MasterFd("ttyACM0"));

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/devices/DeviceText.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "platform/devices/DeviceText.h"
-
-namespace {
+namespace
+{
 
 struct EscapeCase
 {
@@ -17,13 +17,13 @@ TEST(DecodeUdevEscapes, DecodesHexEscapesAndKeepsEverythingElse)
 {
     const std::vector<EscapeCase> cases = {
         {"TORVA\\x20PLC\\x20Port", "TORVA PLC Port"},
-        {"\\x4b\\x4F", "KO"},                         // either case of hex digit
-        {"back\\x5cslash", "back\\slash"},            // an encoded backslash is one byte
-        {"\\xc3\\x9c", "\xc3\x9c"},                   // bytes of a multi-byte character
-        {"\\x5cx41", "\\x41"},                        // decoded once, not again
+        {"\\x4b\\x4F", "KO"},                           // either case of hex digit
+        {"back\\x5cslash", "back\\slash"},              // an encoded backslash is one byte
+        {"\\xc3\\x9c", "\xc3\x9c"},                     // bytes of a multi-byte character
+        {"\\x5cx41", "\\x41"},                          // decoded once, not again
         {"plain \\n \\\\ text", "plain \\n \\\\ text"}, // other backslashes stand
-        {"\\xZ1 \\x1", "\\xZ1 \\x1"},                 // not two hex digits
-        {"end\\x4", "end\\x4"},                       // cut short at the end
+        {"\\xZ1 \\x1", "\\xZ1 \\x1"},                   // not two hex digits
+        {"end\\x4", "end\\x4"},                         // cut short at the end
         {"end\\x", "end\\x"},
         {"\\", "\\"},
         {"", ""},
@@ -43,12 +43,16 @@ TEST(WideFromUtf8, DecodesWellFormedTextAndReplacesEveryBadByte)
     const std::vector<Utf8Case> cases = {
         {"Korvantis E", L"Korvantis E"},
         {"\xc3\x9c-\xe2\x80\x94-\xf0\x9f\x94\x8c", L"\u00dc-\u2014-\U0001F50C"},
-        {"A\xff" "B", L"A\uFFFDB"},
-        {"\xe2\x80", L"\uFFFD\uFFFD"},                 // sequence cut short at the end
-        {"\xe2" "A", L"\uFFFDA"},                      // continuation byte missing
-        {"\x80", L"\uFFFD"},                           // continuation byte alone
-        {"\xc0\xaf", L"\uFFFD\uFFFD"},                 // overlong form of "/"
-        {"\xed\xa0\x80", L"\uFFFD\uFFFD\uFFFD"},       // surrogate
+        {"A\xff"
+         "B",
+         L"A\uFFFDB"},
+        {"\xe2\x80", L"\uFFFD\uFFFD"}, // sequence cut short at the end
+        {"\xe2"
+         "A",
+         L"\uFFFDA"},                                      // continuation byte missing
+        {"\x80", L"\uFFFD"},                               // continuation byte alone
+        {"\xc0\xaf", L"\uFFFD\uFFFD"},                     // overlong form of "/"
+        {"\xed\xa0\x80", L"\uFFFD\uFFFD\uFFFD"},           // surrogate
         {"\xf4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
         {"", L""},
     };

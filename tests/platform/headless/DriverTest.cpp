@@ -1,8 +1,7 @@
 // The test driver: input reaches a control only as a user's would, and the loop runs on
 // virtual time.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/WindowTree.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest
 {
@@ -18,14 +17,15 @@ constexpr int kList = 34;
 
 class DriverTest : public HeadlessTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.CreateIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE, {})));
-        ASSERT_TRUE(page.CreateIndirect(MakeTemplate(WS_CHILD | WS_VISIBLE, {PushButton(kButton), CheckBox(kCheck),
-                                                                            Radio(kRadioA, WS_GROUP), Radio(kRadioB),
-                                                                            Combo(kList), Label(35, L"end", WS_GROUP)}),
-                                        &frame));
+        ASSERT_TRUE(
+            page.CreateIndirect(MakeTemplate(WS_CHILD | WS_VISIBLE,
+                                             {PushButton(kButton), CheckBox(kCheck), Radio(kRadioA, WS_GROUP),
+                                              Radio(kRadioB), Combo(kList), Label(35, L"end", WS_GROUP)}),
+                                &frame));
         CComboBox* list = static_cast<CComboBox*>(page.GetDlgItem(kList));
         list->AddString(L"COM1");
         list->AddString(L"COM2");
@@ -68,15 +68,16 @@ TEST_P(ClickTest, ReachesTheParentOnlyWhenTheControlCanTakeInput)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClickTest,
-    ::testing::Values(ClickCase{"ShownAndEnabled", nullptr, nullptr, true, true},
-                      ClickCase{"Disabled", [](CWnd&, CWnd& b) { b.EnableWindow(FALSE); }, nullptr, false, false},
-                      ClickCase{"Hidden", [](CWnd&, CWnd& b) { b.ShowWindow(SW_HIDE); }, nullptr, false, false},
-                      ClickCase{"PageHidden", [](CWnd& p, CWnd&) { p.ShowWindow(SW_HIDE); }, nullptr, false, false},
-                      ClickCase{"PageDisabled", [](CWnd& p, CWnd&) { p.EnableWindow(FALSE); }, nullptr, false, false},
-                      ClickCase{"DisabledBeforeTheLoopRuns", nullptr, [](CWnd&, CWnd& b) { b.EnableWindow(FALSE); }, true,
-                                false},
-                      ClickCase{"DestroyedBeforeTheLoopRuns", nullptr, [](CWnd& p, CWnd&) { p.DestroyWindow(); }, true,
-                                false}),
+    ::testing::Values(
+        ClickCase{"ShownAndEnabled", nullptr, nullptr, true, true},
+        ClickCase{"Disabled", [](CWnd&, CWnd& b) { b.EnableWindow(FALSE); }, nullptr, false, false},
+        ClickCase{"Hidden", [](CWnd&, CWnd& b) { b.ShowWindow(SW_HIDE); }, nullptr, false, false},
+        ClickCase{"PageHidden", [](CWnd& p, CWnd&) { p.ShowWindow(SW_HIDE); }, nullptr, false, false},
+        ClickCase{"PageDisabled", [](CWnd& p, CWnd&) { p.EnableWindow(FALSE); }, nullptr, false, false},
+        ClickCase{"DisabledBeforeTheLoopRuns", nullptr, [](CWnd&, CWnd& b) { b.EnableWindow(FALSE); }, true,
+                  false},
+        ClickCase{"DestroyedBeforeTheLoopRuns", nullptr, [](CWnd& p, CWnd&) { p.DestroyWindow(); }, true,
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DriverTest, TickClicksOnlyWhenTheBoxShowsTheOtherState)
@@ -102,7 +103,8 @@ TEST_F(DriverTest, ClickingARadioButtonClearsTheOthersOfItsGroup)
     driver.RunUntilIdle();
     EXPECT_EQ(driver.Check(Control(kRadioA)), BST_UNCHECKED);
     EXPECT_EQ(driver.Check(Control(kRadioB)), BST_CHECKED);
-    EXPECT_THAT(page.commands, ::testing::ElementsAre(Command{kRadioA, BN_CLICKED}, Command{kRadioB, BN_CLICKED}));
+    EXPECT_THAT(page.commands,
+                ::testing::ElementsAre(Command{kRadioA, BN_CLICKED}, Command{kRadioB, BN_CLICKED}));
 }
 
 TEST_F(DriverTest, SelectingAnEntryReportsTheChange)

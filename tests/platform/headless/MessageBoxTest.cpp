@@ -1,9 +1,8 @@
 // Message boxes on the headless backend: answered from the script in order, recorded, running
 // their own loop in which timers fire for the user's think time.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/TestResources.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest
 {
@@ -18,7 +17,7 @@ constexpr UINT_PTR kNestedBoxTimer = 2;
 
 class BoxDialog : public CDialogEx
 {
-public:
+  public:
     std::vector<std::uint64_t> pollTicks;
     std::vector<int> nestedAnswers;
     std::function<void()> onPoll;
@@ -47,7 +46,7 @@ public:
 
 class MessageBoxTest : public HeadlessTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         dialog.backend = &ui;
@@ -69,7 +68,9 @@ TEST_F(MessageBoxTest, BoxesAreAnsweredInScriptOrderAndRecorded)
     ui.AnswerNext(L"Done", IDOK);
 
     EXPECT_EQ(dialog.MessageBox(L"Continue?", L"Question", MB_YESNO | MB_ICONEXCLAMATION), IDYES);
-    EXPECT_EQ(dialog.GetDlgItem(kButton)->MessageBox(L"Proceed", L"Confirm", MB_OKCANCEL | MB_ICONINFORMATION), IDCANCEL);
+    EXPECT_EQ(
+        dialog.GetDlgItem(kButton)->MessageBox(L"Proceed", L"Confirm", MB_OKCANCEL | MB_ICONINFORMATION),
+        IDCANCEL);
     SetApplicationName(L"Tool");
     EXPECT_EQ(AfxMessageBox(L"Done"), IDOK);
 
@@ -124,10 +125,11 @@ TEST_P(UnexpectedBoxTest, IsAnsweredAsEscWouldAndReported)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnexpectedBoxTest,
-    ::testing::Values(UnexpectedBox{"NoAnswerLeft", {}, MB_YESNO, IDNO, "without a scripted answer"},
-                      UnexpectedBox{"OtherText", {{L"Expected", IDOK, {}}}, MB_OKCANCEL, IDCANCEL, "expected \"Expected\""},
-                      UnexpectedBox{"AnswerNotOffered", {{{}, IDYES, {}}}, MB_OK, IDOK, "is not a button"},
-                      UnexpectedBox{"RetryBoxWithoutScript", {}, MB_RETRYCANCEL, IDCANCEL, "without a scripted answer"}),
+    ::testing::Values(
+        UnexpectedBox{"NoAnswerLeft", {}, MB_YESNO, IDNO, "without a scripted answer"},
+        UnexpectedBox{"OtherText", {{L"Expected", IDOK, {}}}, MB_OKCANCEL, IDCANCEL, "expected \"Expected\""},
+        UnexpectedBox{"AnswerNotOffered", {{{}, IDYES, {}}}, MB_OK, IDOK, "is not a button"},
+        UnexpectedBox{"RetryBoxWithoutScript", {}, MB_RETRYCANCEL, IDCANCEL, "without a scripted answer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ThinkTime

@@ -1,9 +1,8 @@
 // The controls: lists, progress bars, animations, links, tool tips and images on buttons; the
 // methods and the messages sent by hand do the same.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/TestResources.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest
 {
@@ -21,12 +20,13 @@ constexpr int kPicture = 26;
 
 class ControlsTest : public HeadlessTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         RegisterTestResources();
-        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE, {Combo(kList), Progress(kBar), Animation(kClip), Link(kLink),
-                                                                          PushButton(kRefresh), CheckBox(kBox), Label(kPicture)})));
+        ASSERT_TRUE(dialog.CreateIndirect(
+            MakeTemplate(WS_POPUP | WS_VISIBLE, {Combo(kList), Progress(kBar), Animation(kClip), Link(kLink),
+                                                 PushButton(kRefresh), CheckBox(kBox), Label(kPicture)})));
         list.SubclassWindow(Control(kList));
         bar.SubclassWindow(Control(kBar));
         clip.SubclassWindow(Control(kClip));
@@ -89,19 +89,23 @@ TEST_P(ProgressTest, ThePositionStaysWithinTheRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ProgressTest,
-    ::testing::Values(ProgressStep{"SetPosReturnsThePrevious", [](CProgressCtrl& b) { return b.SetPos(90); }, 80, 90},
-                      ProgressStep{"MessageSetsToo", [](CProgressCtrl& b) { return static_cast<int>(b.SendMessage(PBM_SETPOS, 30)); }, 80, 30},
-                      ProgressStep{"AboveTheRange", [](CProgressCtrl& b) { return b.SetPos(110); }, 80, 100},
-                      ProgressStep{"BelowTheRange", [](CProgressCtrl& b) { return b.SetPos(-5); }, 80, 0},
-                      ProgressStep{"Offset", [](CProgressCtrl& b) { return b.OffsetPos(15); }, 80, 95},
-                      ProgressStep{"NarrowerRange",
-                                   [](CProgressCtrl& b) {
-                                       b.SetRange(0, 50);
-                                       int low = -1, high = -1;
-                                       b.GetRange(low, high);
-                                       return low * 1000 + high;
-                                   },
-                                   50, 50}),
+    ::testing::Values(
+        ProgressStep{"SetPosReturnsThePrevious", [](CProgressCtrl& b) { return b.SetPos(90); }, 80, 90},
+        ProgressStep{"MessageSetsToo",
+                     [](CProgressCtrl& b) { return static_cast<int>(b.SendMessage(PBM_SETPOS, 30)); }, 80,
+                     30},
+        ProgressStep{"AboveTheRange", [](CProgressCtrl& b) { return b.SetPos(110); }, 80, 100},
+        ProgressStep{"BelowTheRange", [](CProgressCtrl& b) { return b.SetPos(-5); }, 80, 0},
+        ProgressStep{"Offset", [](CProgressCtrl& b) { return b.OffsetPos(15); }, 80, 95},
+        ProgressStep{"NarrowerRange",
+                     [](CProgressCtrl& b)
+                     {
+                         b.SetRange(0, 50);
+                         int low = -1, high = -1;
+                         b.GetRange(low, high);
+                         return low * 1000 + high;
+                     },
+                     50, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, AnAnimationPlaysItsClipUntilStopped)

@@ -1,8 +1,7 @@
 // Data exchange between a dialog's members and its controls: texts, radio groups, check boxes
 // and control bindings.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/WindowTree.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest
 {
@@ -22,14 +21,16 @@ constexpr int kMissing = 99;
 
 DialogTemplate ExchangeTemplate()
 {
-    return MakeTemplate(WS_CHILD | WS_VISIBLE, {Label(kName, L"from the template"), Radio(kRadioFirst, WS_GROUP), Radio(kRadioSecond),
-                         Label(44, L"between"), Radio(kRadioThird), Radio(kOtherGroupRadio, WS_GROUP), CheckBox(kConfirm, WS_GROUP),
-                         PushButton(kButton), Combo(kList)});
+    return MakeTemplate(WS_CHILD | WS_VISIBLE,
+                        {Label(kName, L"from the template"), Radio(kRadioFirst, WS_GROUP),
+                         Radio(kRadioSecond), Label(44, L"between"), Radio(kRadioThird),
+                         Radio(kOtherGroupRadio, WS_GROUP), CheckBox(kConfirm, WS_GROUP), PushButton(kButton),
+                         Combo(kList)});
 }
 
 class ExchangeDialog : public CDialogEx
 {
-public:
+  public:
     CString m_strName = L"member text";
     int m_nOption = 1;
     int m_nConfirm = BST_CHECKED;
@@ -38,7 +39,7 @@ public:
     CButton m_btnMissing;
     bool exchangeMissing = false;
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* dx) override
     {
         DDX_Text(dx, kName, m_strName);
@@ -53,7 +54,7 @@ protected:
 
 class DataExchangeTest : public HeadlessTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.CreateIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE, {})));
@@ -115,7 +116,8 @@ TEST_P(RadioLoadTest, LoadingChecksExactlyTheChosenButtonOfTheGroup)
 
 INSTANTIATE_TEST_SUITE_P(Values, RadioLoadTest,
                          ::testing::Values(RadioLoad{"None", -1, {0, 0, 0}}, RadioLoad{"First", 0, {1, 0, 0}},
-                                           RadioLoad{"Second", 1, {0, 1, 0}}, RadioLoad{"Third", 2, {0, 0, 1}}),
+                                           RadioLoad{"Second", 1, {0, 1, 0}},
+                                           RadioLoad{"Third", 2, {0, 0, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataExchangeTest, ABoundControlAndGetDlgItemShareOneWindow)

@@ -1,9 +1,8 @@
 // Dialogs: modeless pages inside another dialog, creation from the resources, keyboard and
 // default button, focus, the system menu's Close, geometry.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/TestResources.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest
 {
@@ -21,7 +20,7 @@ using KeyDialog = CommandRecordingDialog;
 
 class PageDialog : public CDialogEx
 {
-public:
+  public:
     int initCount = 0;
     std::vector<BOOL> showCalls;
     CButton m_chkBox;
@@ -40,7 +39,8 @@ public:
     void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 60, m_chkBox); }
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map(CDialogEx::GetMessageMap(), {msgmap::ShowWindow(&PageDialog::OnShowWindow)});
+        static const MessageMap map(CDialogEx::GetMessageMap(),
+                                    {msgmap::ShowWindow(&PageDialog::OnShowWindow)});
         return &map;
     }
 };
@@ -54,7 +54,7 @@ DialogTemplate WizardTemplate()
 
 class DialogTest : public HeadlessTest
 {
-protected:
+  protected:
     void SetUp() override { RegisterTestResources(); }
 };
 
@@ -106,10 +106,13 @@ TEST_F(DialogTest, APageGoesWithItsParentAndAMissingTemplateCreatesNothing)
 TEST_F(DialogTest, AModalDialogFromTheResourcesEndsWithItsDefaultButton)
 {
     CDialogEx dialog(kPopupDialogId);
-    const INT_PTR result = driver.RunModal(dialog, [&] {
-        EXPECT_EQ(driver.Text(driver.FindControl(50)), L"From the resources");
-        EXPECT_TRUE(driver.PressKey(dialog.m_hWnd, VK_RETURN));
-    });
+    const INT_PTR result =
+        driver.RunModal(dialog,
+                        [&]
+                        {
+                            EXPECT_EQ(driver.Text(driver.FindControl(50)), L"From the resources");
+                            EXPECT_TRUE(driver.PressKey(dialog.m_hWnd, VK_RETURN));
+                        });
     EXPECT_EQ(result, IDOK);
 }
 
@@ -138,27 +141,36 @@ TEST_P(KeyTest, DialogKeysPressTheButtonAUserWouldExpect)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTest,
-    ::testing::Values(
-        KeyCase{"EnterPressesTheTemplatesDefault", nullptr, VK_RETURN, {{IDOK, BN_CLICKED}}},
-        KeyCase{"EnterPressesTheChosenDefault", [](KeyDialog& d) { d.SetDefID(kNext); }, VK_RETURN, {{kNext, BN_CLICKED}}},
-        KeyCase{"EnterWithTheDefaultDisabledDoesNothing",
-                [](KeyDialog& d) {
-                    d.SetDefID(kNext);
-                    d.GetDlgItem(kNext)->EnableWindow(FALSE);
-                },
-                VK_RETURN,
-                {}},
-        KeyCase{"EnterOnAFocusedPushButtonPressesIt", [](KeyDialog& d) { d.GotoDlgCtrl(d.GetDlgItem(kBack)); }, VK_RETURN,
-                {{kBack, BN_CLICKED}}},
-        KeyCase{"EscapePressesCancel", nullptr, VK_ESCAPE, {{IDCANCEL, BN_CLICKED}}},
-        KeyCase{"EscapeWithCancelDisabledDoesNothing", [](KeyDialog& d) { d.GetDlgItem(IDCANCEL)->EnableWindow(FALSE); },
-                VK_ESCAPE,
-                {}},
-        KeyCase{"EscapeWithCancelHiddenDoesNothing", [](KeyDialog& d) { d.GetDlgItem(IDCANCEL)->ShowWindow(SW_HIDE); },
-                VK_ESCAPE,
-                {}},
-        KeyCase{"SpaceClicksTheFocusedBox", [](KeyDialog& d) { d.GotoDlgCtrl(d.GetDlgItem(kConfirm)); }, VK_SPACE,
-                {{kConfirm, BN_CLICKED}}}),
+    ::testing::Values(KeyCase{"EnterPressesTheTemplatesDefault", nullptr, VK_RETURN, {{IDOK, BN_CLICKED}}},
+                      KeyCase{"EnterPressesTheChosenDefault",
+                              [](KeyDialog& d) { d.SetDefID(kNext); },
+                              VK_RETURN,
+                              {{kNext, BN_CLICKED}}},
+                      KeyCase{"EnterWithTheDefaultDisabledDoesNothing",
+                              [](KeyDialog& d)
+                              {
+                                  d.SetDefID(kNext);
+                                  d.GetDlgItem(kNext)->EnableWindow(FALSE);
+                              },
+                              VK_RETURN,
+                              {}},
+                      KeyCase{"EnterOnAFocusedPushButtonPressesIt",
+                              [](KeyDialog& d) { d.GotoDlgCtrl(d.GetDlgItem(kBack)); },
+                              VK_RETURN,
+                              {{kBack, BN_CLICKED}}},
+                      KeyCase{"EscapePressesCancel", nullptr, VK_ESCAPE, {{IDCANCEL, BN_CLICKED}}},
+                      KeyCase{"EscapeWithCancelDisabledDoesNothing",
+                              [](KeyDialog& d) { d.GetDlgItem(IDCANCEL)->EnableWindow(FALSE); },
+                              VK_ESCAPE,
+                              {}},
+                      KeyCase{"EscapeWithCancelHiddenDoesNothing",
+                              [](KeyDialog& d) { d.GetDlgItem(IDCANCEL)->ShowWindow(SW_HIDE); },
+                              VK_ESCAPE,
+                              {}},
+                      KeyCase{"SpaceClicksTheFocusedBox",
+                              [](KeyDialog& d) { d.GotoDlgCtrl(d.GetDlgItem(kConfirm)); },
+                              VK_SPACE,
+                              {{kConfirm, BN_CLICKED}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, SettingTheDefaultButtonMovesTheDefaultLook)
@@ -178,43 +190,50 @@ TEST_F(DialogTest, NextDialogControlMovesTheFocus)
 {
     CDialogEx dialog;
     dialog.InitModalIndirect(WizardTemplate());
-    driver.RunModal(dialog, [&] {
-        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(kConfirm)); // the first tab stop after start-up
-        dialog.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd), TRUE);
-        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDOK));
+    driver.RunModal(dialog,
+                    [&]
+                    {
+                        EXPECT_EQ(CWnd::GetFocus(),
+                                  dialog.GetDlgItem(kConfirm)); // the first tab stop after start-up
+                        dialog.SendMessage(WM_NEXTDLGCTL,
+                                           reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd), TRUE);
+                        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDOK));
 
-        dialog.GetDlgItem(kNext)->EnableWindow(FALSE);
-        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE); // backwards from OK
-        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDCANCEL));
-        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE); // over the disabled Next
-        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(kBack));
-        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE);
-        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE); // wraps around
-        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDOK));
-        dialog.EndDialog(IDOK);
-    });
+                        dialog.GetDlgItem(kNext)->EnableWindow(FALSE);
+                        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE); // backwards from OK
+                        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDCANCEL));
+                        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE); // over the disabled Next
+                        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(kBack));
+                        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE);
+                        dialog.SendMessage(WM_NEXTDLGCTL, 1, FALSE); // wraps around
+                        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDOK));
+                        dialog.EndDialog(IDOK);
+                    });
 }
 
 TEST_F(DialogTest, TheSystemMenusCloseEndsTheRunOnlyWhileEnabled)
 {
     CDialogEx dialog;
     dialog.InitModalIndirect(WizardTemplate());
-    const INT_PTR result = driver.RunModal(dialog, [&] {
-        CMenu* menu = dialog.GetSystemMenu(FALSE);
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
-        EXPECT_FALSE(driver.CloseWindow(dialog.m_hWnd));
-        EXPECT_EQ(menu->EnableMenuItem(0xF020, MF_BYCOMMAND | MF_ENABLED), static_cast<UINT>(-1));
+    const INT_PTR result = driver.RunModal(
+        dialog,
+        [&]
+        {
+            CMenu* menu = dialog.GetSystemMenu(FALSE);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+            EXPECT_FALSE(driver.CloseWindow(dialog.m_hWnd));
+            EXPECT_EQ(menu->EnableMenuItem(0xF020, MF_BYCOMMAND | MF_ENABLED), static_cast<UINT>(-1));
 
-        EXPECT_EQ(menu->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
-        dialog.GetDlgItem(IDCANCEL)->EnableWindow(FALSE); // Close acts as Cancel, so it does nothing
-        EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));
-        driver.RunUntilIdle();
-        EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_EQ(menu->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
+            dialog.GetDlgItem(IDCANCEL)->EnableWindow(FALSE); // Close acts as Cancel, so it does nothing
+            EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));
+            driver.RunUntilIdle();
+            EXPECT_TRUE(dialog.IsWindowVisible());
 
-        dialog.GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
-        EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));
-    });
+            dialog.GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
+            EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));
+        });
     EXPECT_EQ(result, IDCANCEL);
 }
 

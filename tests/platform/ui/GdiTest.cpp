@@ -1,9 +1,8 @@
 // Painting: the colours a dialog chooses for its static controls, images drawn into picture
 // areas, image lists, brushes.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/TestResources.h"
+#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/FrameLookPainting.h"
 
 namespace uitest
@@ -23,7 +22,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class PaintedDialog : public CDialogEx
 {
-public:
+  public:
     PaintedDialog()
     {
         m_brCurrent.CreateSolidBrush(kCurrentColour);
@@ -54,25 +53,27 @@ public:
     }
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                                    msgmap::Paint(&PaintedDialog::OnPaint),
-                                                                    msgmap::CtlColor(&PaintedDialog::OnCtlColor),
-                                                                });
+        static const MessageMap map(CDialogEx::GetMessageMap(),
+                                    {
+                                        msgmap::Paint(&PaintedDialog::OnPaint),
+                                        msgmap::CtlColor(&PaintedDialog::OnCtlColor),
+                                    });
         return &map;
     }
 
-private:
+  private:
     CBrush m_brCurrent;
     CBrush m_brOther;
 };
 
 class GdiTest : public HeadlessTest
 {
-protected:
+  protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE, {Label(kTransparentLabel), Label(kMarker), Label(kPlainLabel),
-                                                                          Label(kPictureLarge, L""), Label(kPictureSmall, L"")})));
+        ASSERT_TRUE(dialog.CreateIndirect(
+            MakeTemplate(WS_POPUP | WS_VISIBLE, {Label(kTransparentLabel), Label(kMarker), Label(kPlainLabel),
+                                                 Label(kPictureLarge, L""), Label(kPictureSmall, L"")})));
         dialog.GetDlgItem(kPictureLarge)->MoveWindow(0, 0, 20, 20);
         dialog.GetDlgItem(kPictureSmall)->MoveWindow(30, 0, 15, 15);
         driver.RunUntilIdle();
@@ -195,28 +196,31 @@ TEST_P(PngSizeTest, ReadsOnlyAWellFormedHeader)
 
 std::vector<unsigned char> Header(unsigned char width)
 {
-    return {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, width, 0, 0, 0, 16};
+    return {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,  0, 0, 0, 13,
+            'I',  'H', 'D', 'R', 0,    0,    0,    width, 0, 0, 0, 16};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PngSizeTest,
-                         ::testing::Values(PngCase{"Header", Header(48), SIZE{48, 16}},
-                                           PngCase{"Empty", {}, std::nullopt},
-                                           PngCase{"OneByteShort",
-                                                   [] {
-                                                       auto bytes = Header(48);
-                                                       bytes.pop_back();
-                                                       return bytes;
-                                                   }(),
-                                                   std::nullopt},
-                                           PngCase{"NotAPng", std::vector<unsigned char>(24, 'x'), std::nullopt},
-                                           PngCase{"OtherFirstChunk",
-                                                   [] {
-                                                       auto bytes = Header(48);
-                                                       bytes[12] = 'J';
-                                                       return bytes;
-                                                   }(),
-                                                   std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PngSizeTest,
+    ::testing::Values(PngCase{"Header", Header(48), SIZE{48, 16}}, PngCase{"Empty", {}, std::nullopt},
+                      PngCase{"OneByteShort",
+                              []
+                              {
+                                  auto bytes = Header(48);
+                                  bytes.pop_back();
+                                  return bytes;
+                              }(),
+                              std::nullopt},
+                      PngCase{"NotAPng", std::vector<unsigned char>(24, 'x'), std::nullopt},
+                      PngCase{"OtherFirstChunk",
+                              []
+                              {
+                                  auto bytes = Header(48);
+                                  bytes[12] = 'J';
+                                  return bytes;
+                              }(),
+                              std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrushTest, BrushesKeepTheirColourAndTheHollowBrushPaintsNothing)
 {

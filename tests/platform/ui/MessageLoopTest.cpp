@@ -1,8 +1,7 @@
 // The message loop: sent messages are handled at once, posted ones in order when the loop runs,
 // waiting messages before timers; modal runs end with EndDialog and restore their owner.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/WindowTree.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest
 {
@@ -18,7 +17,7 @@ constexpr UINT_PTR kEndTimer = 99;     // ends the dialog with IDOK
 
 class RecordingDialog : public CDialogEx
 {
-public:
+  public:
     std::vector<int> received;
     CString savedText;
     CString editedText;
@@ -46,11 +45,12 @@ public:
     void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, 50, savedText); }
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                                    msgmap::Message(kRecord, &RecordingDialog::OnRecord),
-                                                                    msgmap::Message(kEnd, &RecordingDialog::OnEnd),
-                                                                    msgmap::Timer(&RecordingDialog::OnTimer),
-                                                                });
+        static const MessageMap map(CDialogEx::GetMessageMap(),
+                                    {
+                                        msgmap::Message(kRecord, &RecordingDialog::OnRecord),
+                                        msgmap::Message(kEnd, &RecordingDialog::OnEnd),
+                                        msgmap::Timer(&RecordingDialog::OnTimer),
+                                    });
         return &map;
     }
 };
@@ -58,7 +58,7 @@ public:
 // Ends its modal run from OnInitDialog, as a dialog does that has its work done before it shows.
 class EndsInInitDialog : public CDialogEx
 {
-public:
+  public:
     std::vector<BOOL> showCalls;
 
     BOOL OnInitDialog() override
@@ -74,7 +74,8 @@ public:
     }
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map(CDialogEx::GetMessageMap(), {msgmap::ShowWindow(&EndsInInitDialog::OnShowWindow)});
+        static const MessageMap map(CDialogEx::GetMessageMap(),
+                                    {msgmap::ShowWindow(&EndsInInitDialog::OnShowWindow)});
         return &map;
     }
 };
@@ -147,10 +148,13 @@ TEST_P(ModalEndingTest, DefaultButtonsEndTheModalRun)
 {
     RecordingDialog dialog;
     dialog.InitModalIndirect(EditableTemplate());
-    const INT_PTR result = driver.RunModal(dialog, [&] {
-        CWnd::FromHandle(driver.FindControl(50))->SetWindowText(L"edited");
-        EXPECT_TRUE(driver.Click(driver.FindControl(GetParam().button)));
-    });
+    const INT_PTR result =
+        driver.RunModal(dialog,
+                        [&]
+                        {
+                            CWnd::FromHandle(driver.FindControl(50))->SetWindowText(L"edited");
+                            EXPECT_TRUE(driver.Click(driver.FindControl(GetParam().button)));
+                        });
     EXPECT_EQ(result, GetParam().result);
     EXPECT_EQ(dialog.savedText, GetParam().savedText);
     EXPECT_FALSE(IsWindow(dialog.m_hWnd));
@@ -197,11 +201,13 @@ TEST_F(MessageLoopTest, OwnerTakesNoInputDuringTheModalRunAndAgainAfterIt)
 
     RecordingDialog modal;
     modal.InitModalIndirect(EditableTemplate(), &owner);
-    driver.RunModal(modal, [&] {
-        EXPECT_FALSE(owner.IsWindowEnabled());
-        EXPECT_FALSE(driver.Click(ownerButton));
-        driver.Click(driver.FindControl(modal.m_hWnd, IDCANCEL));
-    });
+    driver.RunModal(modal,
+                    [&]
+                    {
+                        EXPECT_FALSE(owner.IsWindowEnabled());
+                        EXPECT_FALSE(driver.Click(ownerButton));
+                        driver.Click(driver.FindControl(modal.m_hWnd, IDCANCEL));
+                    });
     EXPECT_TRUE(owner.IsWindowEnabled());
     EXPECT_TRUE(driver.Click(ownerButton));
 }
@@ -214,12 +220,14 @@ TEST_F(MessageLoopTest, TimersOfTheOuterDialogFireInsideANestedModalRun)
     inner.InitModalIndirect(EditableTemplate(), &outer);
     std::vector<int> outerTicksDuringInner;
 
-    driver.RunModal(outer, [&] {
-        outer.SetTimer(kPeriodicTimer, 1000);
-        EXPECT_EQ(driver.RunModal(inner, [&] { inner.SetTimer(kEndTimer, 2500); }), IDOK);
-        outerTicksDuringInner = outer.received;
-        outer.EndDialog(IDOK);
-    });
+    driver.RunModal(outer,
+                    [&]
+                    {
+                        outer.SetTimer(kPeriodicTimer, 1000);
+                        EXPECT_EQ(driver.RunModal(inner, [&] { inner.SetTimer(kEndTimer, 2500); }), IDOK);
+                        outerTicksDuringInner = outer.received;
+                        outer.EndDialog(IDOK);
+                    });
     // The inner run's own loop let virtual time pass up to its end.
     EXPECT_THAT(outerTicksDuringInner, ::testing::ElementsAre(-9, -9));
     EXPECT_EQ(ui.NowMs(), 2500u);

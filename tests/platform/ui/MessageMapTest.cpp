@@ -14,7 +14,7 @@ constexpr int kControl = 5;
 
 class BaseDialog : public CDialogEx
 {
-public:
+  public:
     std::vector<std::string> calls;
 
     LRESULT OnShared(WPARAM, LPARAM)
@@ -30,18 +30,19 @@ public:
     void OnControlClicked() { calls.push_back("base clicked"); }
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map(CDialogEx::GetMessageMap(), {
-                                                                    msgmap::Message(kShared, &BaseDialog::OnShared),
-                                                                    msgmap::Message(kBaseOnly, &BaseDialog::OnBaseOnly),
-                                                                    msgmap::Command(BN_CLICKED, kControl, &BaseDialog::OnControlClicked),
-                                                                });
+        static const MessageMap map(CDialogEx::GetMessageMap(),
+                                    {
+                                        msgmap::Message(kShared, &BaseDialog::OnShared),
+                                        msgmap::Message(kBaseOnly, &BaseDialog::OnBaseOnly),
+                                        msgmap::Command(BN_CLICKED, kControl, &BaseDialog::OnControlClicked),
+                                    });
         return &map;
     }
 };
 
 class DerivedDialog : public BaseDialog
 {
-public:
+  public:
     LRESULT OnShared(WPARAM wParam, LPARAM)
     {
         calls.push_back("derived shared");
@@ -51,11 +52,13 @@ public:
     HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(&calls); }
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map(BaseDialog::GetMessageMap(), {
-                                                                     msgmap::Message(kShared, &DerivedDialog::OnShared),
-                                                                     msgmap::Command(CBN_SELCHANGE, kControl, &DerivedDialog::OnControlSelected),
-                                                                     msgmap::QueryDragIcon(&DerivedDialog::OnQueryDragIcon),
-                                                                 });
+        static const MessageMap map(
+            BaseDialog::GetMessageMap(),
+            {
+                msgmap::Message(kShared, &DerivedDialog::OnShared),
+                msgmap::Command(CBN_SELCHANGE, kControl, &DerivedDialog::OnControlSelected),
+                msgmap::QueryDragIcon(&DerivedDialog::OnQueryDragIcon),
+            });
         return &map;
     }
 };
@@ -83,13 +86,17 @@ TEST_P(MessageMapTest, RoutesEachMessageToTheMostDerivedEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, MessageMapTest,
-    ::testing::Values(Route{"OverriddenInTheDerivedClass", kShared, 3, 13, {"derived shared"}},
-                      Route{"InheritedFromTheBase", kBaseOnly, 0, 2, {"base only"}},
-                      Route{"CommandOfTheBase", WM_COMMAND, MAKEWPARAM(kControl, BN_CLICKED), 0, {"base clicked"}},
-                      Route{"OtherNotificationOfTheSameControl", WM_COMMAND, MAKEWPARAM(kControl, CBN_SELCHANGE), 0,
-                            {"derived selected"}},
-                      Route{"SameNotificationOfAnotherControl", WM_COMMAND, MAKEWPARAM(kControl + 1, BN_CLICKED), 0, {}},
-                      Route{"UnmappedGoesToTheDialogsBehaviour", DM_GETDEFID, 0, MAKELPARAM(IDOK, DC_HASDEFID), {}}),
+    ::testing::Values(
+        Route{"OverriddenInTheDerivedClass", kShared, 3, 13, {"derived shared"}},
+        Route{"InheritedFromTheBase", kBaseOnly, 0, 2, {"base only"}},
+        Route{"CommandOfTheBase", WM_COMMAND, MAKEWPARAM(kControl, BN_CLICKED), 0, {"base clicked"}},
+        Route{"OtherNotificationOfTheSameControl",
+              WM_COMMAND,
+              MAKEWPARAM(kControl, CBN_SELCHANGE),
+              0,
+              {"derived selected"}},
+        Route{"SameNotificationOfAnotherControl", WM_COMMAND, MAKEWPARAM(kControl + 1, BN_CLICKED), 0, {}},
+        Route{"UnmappedGoesToTheDialogsBehaviour", DM_GETDEFID, 0, MAKELPARAM(IDOK, DC_HASDEFID), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageMapKindsTest, HandlersGetTheirArgumentsDecoded)

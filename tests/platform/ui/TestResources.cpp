@@ -1,13 +1,13 @@
 #include "tests/platform/ui/TestResources.h"
 
-#include <string>
-#include <vector>
-
 #include "platform/res/AnimationClip.h"
 #include "platform/res/DialogTemplateFormat.h"
 #include "platform/res/Module.h"
 #include "platform/res/ResourceTable.h"
 #include "tests/platform/ui/UiTestSupport.h"
+
+#include <string>
+#include <vector>
 
 namespace uitest
 {
@@ -17,7 +17,8 @@ namespace
 // window model reads no further.
 std::vector<unsigned char> PngHeader(std::uint32_t width, std::uint32_t height)
 {
-    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,
+                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (std::uint32_t value : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8)
             png.push_back(static_cast<unsigned char>(value >> shift));
@@ -44,17 +45,20 @@ struct Store
 
 Store& BuildStore()
 {
-    static Store store = [] {
+    static Store store = []
+    {
         Store s;
         s.data.reserve(16);
         s.Add("DIALOG", kPopupDialogId,
-              SerializeDialogTemplate(PopupTemplate({PushButton(IDOK, BS_DEFPUSHBUTTON), Label(50, L"From the resources")})));
+              SerializeDialogTemplate(
+                  PopupTemplate({PushButton(IDOK, BS_DEFPUSHBUTTON), Label(50, L"From the resources")})));
         s.Add("DIALOG", kPageDialogId, SerializeDialogTemplate(PageTemplate({CheckBox(60)})));
         s.Add("STRING", kToolTipTextId, Bytes("Refresh the list"));
         s.Add("STRING", kPromptTextId, Bytes("Prompt from the resources"));
         s.Add("ICON", kIconId, PngHeader(16, 16));
         s.Add("BITMAP", kStripId, PngHeader(48, 16));
-        s.Add("AVI", kClipId, SerializeAnimationClip(16, 16, 100, {PngHeader(16, 16), PngHeader(16, 16), PngHeader(16, 16)}));
+        s.Add("AVI", kClipId,
+              SerializeAnimationClip(16, 16, 100, {PngHeader(16, 16), PngHeader(16, 16), PngHeader(16, 16)}));
         s.table = Rz4ResourceTable{kRz4ResourceTableVersion, s.entries.size(), s.entries.data()};
         return s;
     }();

@@ -1,8 +1,8 @@
 // Window timers on the headless backend's virtual clock: periods, restarts, stops, order, and a
 // long chain that runs without real waiting.
-#include "tests/platform/ui/UiTestSupport.h"
-
 #include "platform/ui/Timers.h"
+
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest
 {
@@ -22,7 +22,7 @@ void PrintTo(const Tick& tick, std::ostream* os)
 
 class TimerDialog : public CDialogEx
 {
-public:
+  public:
     explicit TimerDialog(HeadlessBackend& backend) : m_backend(backend) {}
 
     std::vector<Tick> ticks;
@@ -46,7 +46,7 @@ public:
         return &map;
     }
 
-private:
+  private:
     HeadlessBackend& m_backend;
 };
 
@@ -102,7 +102,8 @@ TEST_F(TimersTest, TimersDueTogetherFireInTheOrderTheyWereSet)
     dialog.SetTimer(9, 500);
 
     driver.RunFor(1000);
-    EXPECT_THAT(dialog.ticks, ::testing::ElementsAre(Tick{9, 500}, Tick{5, 1000}, Tick{2, 1000}, Tick{9, 1000}));
+    EXPECT_THAT(dialog.ticks,
+                ::testing::ElementsAre(Tick{9, 500}, Tick{5, 1000}, Tick{2, 1000}, Tick{9, 1000}));
 }
 
 TEST_F(TimersTest, TimersDieWithTheirWindow)

@@ -1,16 +1,15 @@
 #pragma once
 // Dialog templates built in code and a fixture with the headless backend, for the window tests.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/ui/Ui.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace uitest
 {
@@ -92,7 +91,10 @@ inline DialogTemplate PageTemplate(std::vector<DialogControlTemplate> controls)
 
 // Test parameters print as their name (bring it in with `using uitest::PrintTo;`).
 template <class T>
-    requires requires(const T& value) { value.name; }
+requires requires(const T& value)
+{
+    value.name;
+}
 void PrintTo(const T& value, std::ostream* os)
 {
     *os << value.name;
@@ -114,7 +116,7 @@ inline void PrintTo(const Command& command, std::ostream* os)
 // Records every WM_COMMAND it gets instead of acting on it (OK and Cancel end nothing).
 class CommandRecordingDialog : public CDialogEx
 {
-public:
+  public:
     std::vector<Command> commands;
 
     LRESULT OnCommandMessage(WPARAM wParam, LPARAM)
@@ -133,7 +135,7 @@ public:
 // Every test runs on its own headless backend; a message box the script did not expect fails it.
 class HeadlessTest : public ::testing::Test
 {
-protected:
+  protected:
     void TearDown() override { EXPECT_THAT(ui.Problems(), ::testing::IsEmpty()); }
 
     HeadlessBackend ui;
