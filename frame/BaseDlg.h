@@ -5,7 +5,8 @@
 // The frame hosts the five pages, shows one at a time and drives its buttons from one table.
 #include "comm/ComManager.h"
 #include "comm/PlcStatus.h"
-#include "frame/WizardIds.h"
+#include "frame/ResourceIds.h"
+#include "frame/WizardMessages.h"
 #include "pages/ConnectDlg.h"
 #include "pages/FinishDlg.h"
 #include "pages/ModeChkDlg.h"

@@ -1,6 +1,6 @@
 #include "frame/PageButtons.h"
 
-#include "frame/WizardIds.h"
+#include "frame/ResourceIds.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,11 +8,6 @@
 namespace
 {
 
-constexpr UINT kIdsPayloadCaption = 25014;
-constexpr UINT kIdsPayloadNotFound = 25015;
-constexpr UINT kIdsPayloadNotLoaded = 25016;
-constexpr UINT kIdsPayloadMalformed = 25021;
-
 } // namespace
 
 BOOL CBaseDlg::LoadPayloads(HMODULE module)
@@ -41,7 +36,7 @@ const void* CBaseDlg::LoadResData(HMODULE module, WORD id, DWORD& size)
     const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), kPayloadResourceType);
     if (resource == nullptr)
     {
-        ShowPayloadMessage(kIdsPayloadNotFound);
+        ShowPayloadMessage(IDS_PAYLOAD_NOT_FOUND);
         return nullptr;
     }
     size = SizeofResource(module, resource);
@@ -49,7 +44,7 @@ const void* CBaseDlg::LoadResData(HMODULE module, WORD id, DWORD& size)
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
     if (bytes == nullptr)
     {
-        ShowPayloadMessage(kIdsPayloadNotLoaded);
+        ShowPayloadMessage(IDS_PAYLOAD_NOT_LOADED);
         return nullptr;
     }
     return bytes;
@@ -64,7 +59,7 @@ const void* CBaseDlg::LoadFWUpdateData(HMODULE module, WORD id, DWORD& size)
     }
     if (!IsFirmwareImageAccepted(static_cast<const unsigned char*>(image), size))
     {
-        ShowPayloadMessage(kIdsPayloadMalformed);
+        ShowPayloadMessage(IDS_PAYLOAD_MALFORMED);
         return nullptr;
     }
     return image;
@@ -79,7 +74,7 @@ const void* CBaseDlg::LoadWebFileData(HMODULE module, WORD id, DWORD& size)
     }
     if (!IsWebArchiveAccepted(static_cast<const unsigned char*>(archive), size))
     {
-        ShowPayloadMessage(kIdsPayloadMalformed);
+        ShowPayloadMessage(IDS_PAYLOAD_MALFORMED);
         return nullptr;
     }
     return archive;
@@ -92,6 +87,6 @@ DWORD CBaseDlg::Convert(DWORD value)
 
 void CBaseDlg::ShowPayloadMessage(UINT textId)
 {
-    MessageBox(LoadStringW(textId).c_str(), LoadStringW(kIdsPayloadCaption).c_str(),
+    MessageBox(LoadStringW(textId).c_str(), LoadStringW(IDS_VERUP_FAILED_CAPTION).c_str(),
                MB_ICONEXCLAMATION | MB_OK);
 }

@@ -13,9 +13,6 @@
 namespace
 {
 
-// Shown when a page's template is missing from the language library.
-constexpr UINT IDS_PAGE_NOT_CREATED = 25000;
-
 // The pages sit this far to the right of the first step label.
 constexpr int kPageGapFromSteps = 7;
 

@@ -1,6 +1,6 @@
 #include "lang/DialogLayouts.h"
 
-#include "lang/ResourceIds.h"
+#include "frame/ResourceIds.h"
 #include "platform/WinDef.h"
 
 namespace
@@ -50,7 +50,7 @@ DialogControlTemplate Link(int id, std::wstring text, Box box)
 
 DialogControlTemplate Animation(Box box)
 {
-    return Control(kClassAnimate, kAnimationId, L"", box, kChild | WS_GROUP | ACS_CENTER | ACS_TRANSPARENT);
+    return Control(kClassAnimate, IDC_ANIMATION, L"", box, kChild | WS_GROUP | ACS_CENTER | ACS_TRANSPARENT);
 }
 
 DialogControlTemplate ProgressBar(int id, Box box, std::uint32_t visibility = WS_VISIBLE)
@@ -88,12 +88,12 @@ DialogTemplate Frame(const LanguageTexts& texts)
     {
         const int y = kMargin + step * kStepPitch;
         controls.push_back(
-            Text(kStepLabelFirstId + step, t.stepNames[step], {kMargin, y, kLabelWidth, kLine}));
-        controls.push_back(Text(kStepMarkerFirstId + step, L"", {kMarkerX, y, kMarkerWidth, kLine}));
+            Text(IDC_STEP_TEXT_FIRST + step, t.stepNames[step], {kMargin, y, kLabelWidth, kLine}));
+        controls.push_back(Text(IDC_STEP_MARKER_FIRST + step, L"", {kMarkerX, y, kMarkerWidth, kLine}));
         if (step < 4)
         {
             controls.push_back(Control(
-                kClassStatic, kStepPictureFirstId + step, L"",
+                kClassStatic, IDC_STEP_PICTURE_FIRST + step, L"",
                 {kMargin + (kLabelWidth - kPictureSize) / 2, y + kLine + 2, kPictureSize, kPictureSize},
                 kChild | SS_BITMAP | SS_CENTERIMAGE));
         }
@@ -108,10 +108,10 @@ DialogTemplate Frame(const LanguageTexts& texts)
         return Box{kWidth - kMargin - fromRight * (kButtonWidth + kButtonGap) - kButtonWidth, kButtonY,
                    kButtonWidth, kButtonHeight};
     };
-    controls.push_back(PushButton(kTopButtonId, t.top, {kMargin, kButtonY, kButtonWidth, kButtonHeight}));
+    controls.push_back(PushButton(IDC_BTN_TOP, t.top, {kMargin, kButtonY, kButtonWidth, kButtonHeight}));
     controls.push_back(PushButton(IDOK, t.ok, slot(3)));
-    controls.push_back(PushButton(kBackButtonId, t.back, slot(2)));
-    controls.push_back(PushButton(kNextButtonId, t.next, slot(1), BS_DEFPUSHBUTTON));
+    controls.push_back(PushButton(IDC_BTN_BACK, t.back, slot(2)));
+    controls.push_back(PushButton(IDC_BTN_NEXT, t.next, slot(1), BS_DEFPUSHBUTTON));
     controls.push_back(PushButton(IDCANCEL, t.cancel, slot(0)));
 
     return {t.caption,
@@ -133,15 +133,15 @@ DialogTemplate PreparationPage(const LanguageTexts& texts)
     return Page(texts, {
                            Text(IDC_STATIC, t.intro, {0, 0, kPageWidth, 2 * kLine}),
                            Text(IDC_STATIC, t.v4Label, {kIndent, 24, kLabelWidth, kLine}),
-                           Text(kTargetVersionTextId, L"", {kValueX, 24, kPageWidth - kValueX, kLine}),
+                           Text(IDC_TARGET_VER, L"", {kValueX, 24, kPageWidth - kValueX, kLine}),
                            Text(IDC_STATIC, t.lcLabel, {kIndent, 36, kLabelWidth, kLine}),
-                           Text(kLcTargetVersionTextId, L"", {kValueX, 36, kPageWidth - kValueX, kLine}),
+                           Text(IDC_LC_TARGET_VER, L"", {kValueX, 36, kPageWidth - kValueX, kLine}),
                            Text(IDC_STATIC, t.manualsIntro, {0, 54, kPageWidth, kLine}),
-                           Link(kManualLinkId, t.manualLink, {kIndent, 66, 200, kLine}),
-                           Link(kEthernetManualLinkId, t.ethernetManualLink, {kIndent, 78, 200, kLine}),
-                           Link(kProgrammingManualLinkId, t.programmingManualLink, {kIndent, 90, 200, kLine}),
+                           Link(IDC_LNK_MANUAL, t.manualLink, {kIndent, 66, 200, kLine}),
+                           Link(IDC_LNK_ETEX, t.ethernetManualLink, {kIndent, 78, 200, kLine}),
+                           Link(IDC_LNK_PR01, t.programmingManualLink, {kIndent, 90, 200, kLine}),
                            Text(IDC_STATIC, t.checklist, {0, 108, kPageWidth, 3 * kLine}),
-                           CheckBox(kPreparedCheckId, t.prepared, {0, 146, kPageWidth, kBoxLine}),
+                           CheckBox(IDC_CHK_PREPARED, t.prepared, {0, 146, kPageWidth, kBoxLine}),
                        });
 }
 
@@ -153,20 +153,20 @@ DialogTemplate ConnectionPage(const LanguageTexts& texts)
     return Page(
         texts,
         {
-            Text(kGuide1TextId, t.selectPort, {0, 0, kPageWidth, kLine}),
-            Control(kClassComboBox, kPortComboId, L"", {0, 14, kPageWidth - kRefreshSize - 6, 80},
+            Text(IDC_STC_GUIDE1, t.selectPort, {0, 0, kPageWidth, kLine}),
+            Control(kClassComboBox, IDC_CMB_PORT, L"", {0, 14, kPageWidth - kRefreshSize - 6, 80},
                     kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS),
-            PushButton(kRefreshButtonId, L"", {kPageWidth - kRefreshSize - 2, 13, kRefreshSize, 14}, BS_ICON),
-            Text(kGuide2TextId, t.optionsIntro, {0, 36, kPageWidth, kLine}),
-            Control(kClassButton, kOption1RadioId, t.checkModeOption,
+            PushButton(IDC_BTN_REFRESH, L"", {kPageWidth - kRefreshSize - 2, 13, kRefreshSize, 14}, BS_ICON),
+            Text(IDC_STC_GUIDE2, t.optionsIntro, {0, 36, kPageWidth, kLine}),
+            Control(kClassButton, IDC_RDO_OPTION1, t.checkModeOption,
                     {kIndent, 48, kPageWidth - kIndent, kBoxLine},
                     kChild | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON),
-            Control(kClassButton, kOption2RadioId, t.skipModeOption,
+            Control(kClassButton, IDC_RDO_OPTION2, t.skipModeOption,
                     {kIndent, 62, kPageWidth - kIndent, kBoxLine}, kChild | BS_AUTORADIOBUTTON),
-            Text(kGuide3TextId, t.nextHint, {0, 78, kPageWidth, kLine}),
+            Text(IDC_STC_GUIDE3, t.nextHint, {0, 78, kPageWidth, kLine}),
             Animation({(kPageWidth - 100) / 2, 92, 100, 36}),
-            Text(kConnectingTextId, t.connecting, {0, 134, kPageWidth, kLine}, WS_CHILD),
-            ProgressBar(kConnectProgressId, {0, 148, kPageWidth, kLine}, 0),
+            Text(IDC_STC_CONNECTING, t.connecting, {0, 134, kPageWidth, kLine}, WS_CHILD),
+            ProgressBar(IDC_PRG_CONNECT, {0, 148, kPageWidth, kLine}, 0),
         });
 }
 
@@ -177,7 +177,7 @@ DialogTemplate ModeCheckPage(const LanguageTexts& texts)
                            Text(IDC_STATIC, t.title, {0, 0, kPageWidth, kLine}),
                            Text(IDC_STATIC, t.instructions, {0, 14, kPageWidth, 4 * kLine}),
                            Animation({(kPageWidth - 100) / 2, 58, 100, 36}),
-                           CheckBox(kModeConfirmCheckId, t.confirmed, {0, 100, kPageWidth, kBoxLine}),
+                           CheckBox(IDC_CHK_MODE_CONFIRM, t.confirmed, {0, 100, kPageWidth, kBoxLine}),
                        });
 }
 
@@ -188,11 +188,11 @@ DialogTemplate VersionUpPage(const LanguageTexts& texts)
     return Page(texts,
                 {
                     Text(IDC_STATIC, t.modelLabel, {0, 0, kLabelWidth, kLine}),
-                    Text(kModelNameTextId, L"", {kLabelWidth + 4, 0, kPageWidth - kLabelWidth - 4, kLine}),
-                    Text(kVersionTextId, L"", {0, 14, kPageWidth, kLine}),
-                    Text(kNoticeTextId, L"", {0, 32, kPageWidth, 4 * kLine}),
-                    Text(kStatusTextId, L"", {0, 76, kPageWidth, 2 * kLine}),
-                    ProgressBar(kVersionUpProgressId, {0, 100, kPageWidth, kLine}, 0),
+                    Text(IDC_SERIES_NAME, L"", {kLabelWidth + 4, 0, kPageWidth - kLabelWidth - 4, kLine}),
+                    Text(IDC_VERSION, L"", {0, 14, kPageWidth, kLine}),
+                    Text(IDC_NOTICE, L"", {0, 32, kPageWidth, 4 * kLine}),
+                    Text(IDC_STATUS, L"", {0, 76, kPageWidth, 2 * kLine}),
+                    ProgressBar(IDC_PRG_VERUP, {0, 100, kPageWidth, kLine}, 0),
                 });
 }
 
@@ -204,8 +204,8 @@ DialogTemplate FinishPage(const LanguageTexts& texts)
                 {
                     Text(IDC_STATIC, t.title, {0, 0, kPageWidth, kLine}),
                     Text(IDC_STATIC, t.modelLabel, {0, 18, kLabelWidth, kLine}),
-                    Text(kModelNameTextId, L"", {kLabelWidth + 4, 18, kPageWidth - kLabelWidth - 4, kLine}),
-                    Text(kVersionTextId, L"", {0, 32, kPageWidth, kLine}),
+                    Text(IDC_SERIES_NAME, L"", {kLabelWidth + 4, 18, kPageWidth - kLabelWidth - 4, kLine}),
+                    Text(IDC_VERSION, L"", {0, 32, kPageWidth, kLine}),
                     Text(IDC_STATIC, t.closingHint, {0, 52, kPageWidth, 2 * kLine}),
                 });
 }
@@ -215,11 +215,11 @@ DialogTemplate FinishPage(const LanguageTexts& texts)
 std::vector<std::pair<int, DialogTemplate>> BuildDialogTemplates(const LanguageTexts& texts)
 {
     return {
-        {kFrameDialogId, Frame(texts)},
-        {kPreparationPageId, PreparationPage(texts)},
-        {kConnectionPageId, ConnectionPage(texts)},
-        {kModeCheckPageId, ModeCheckPage(texts)},
-        {kVersionUpPageId, VersionUpPage(texts)},
-        {kFinishPageId, FinishPage(texts)},
+        {IDD_BASE_DLG, Frame(texts)},
+        {IDD_PRESETUP_DLG, PreparationPage(texts)},
+        {IDD_CONNECT_DLG, ConnectionPage(texts)},
+        {IDD_MODECHK_DLG, ModeCheckPage(texts)},
+        {IDD_VERUP_DLG, VersionUpPage(texts)},
+        {IDD_FINISH_DLG, FinishPage(texts)},
     };
 }

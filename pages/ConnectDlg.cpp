@@ -2,14 +2,6 @@
 
 #include "platform/ui/DataExchange.h"
 
-namespace
-{
-constexpr int IDC_CMB_PORT = 8015;
-constexpr int IDC_BTN_REFRESH = 8016;
-constexpr int IDC_RDO_OPTION1 = 8017;
-constexpr int IDC_RDO_OPTION2 = 8018;
-} // namespace
-
 void CConnectDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogEx::DoDataExchange(dx);

@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's second page: the controller's port, the choice whether the mode check page comes
 // next, and the connection procedure that the frame's Next starts.
-#include "frame/WizardIds.h"
+#include "frame/ResourceIds.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 

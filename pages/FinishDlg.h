@@ -1,6 +1,6 @@
 #pragma once
 // The wizard's last page: the outcome of the update.
-#include "frame/WizardIds.h"
+#include "frame/ResourceIds.h"
 #include "platform/ui/Dialog.h"
 
 class CFinishDlg : public CDialogEx

@@ -2,11 +2,6 @@
 
 #include "platform/ui/DataExchange.h"
 
-namespace
-{
-constexpr int IDC_CHK_PREPARED = 8040;
-} // namespace
-
 void CPreSetupDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogEx::DoDataExchange(dx);

@@ -1,6 +1,6 @@
 #pragma once
 // The wizard's first page: what the user prepares before the update, confirmed with a check box.
-#include "frame/WizardIds.h"
+#include "frame/ResourceIds.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The wizard's fourth page: the version-up itself, started by the frame's Next.
-#include "frame/WizardIds.h"
+#include "frame/ResourceIds.h"
 #include "platform/ui/Dialog.h"
 
 class CVerupDlg : public CDialogEx

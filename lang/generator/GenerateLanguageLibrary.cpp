@@ -1,7 +1,7 @@
 // Build-time generator: writes the resource source of one language library.
 //   rz4_langgen <en|ja> <output.cpp>
+#include "frame/ResourceIds.h"
 #include "lang/DialogLayouts.h"
-#include "lang/ResourceIds.h"
 #include "lang/generator/ResourceArt.h"
 #include "lang/generator/ResourceSourceWriter.h"
 #include "platform/res/AnimationClip.h"
@@ -38,10 +38,10 @@ ResourceSourceWriter CollectResources(const LanguageTexts& texts)
         source.Add("DIALOG", static_cast<std::uint32_t>(id), SerializeDialogTemplate(dialog));
     for (const auto& [id, text] : texts.strings)
         source.Add("STRING", id, Utf8Bytes(text));
-    source.Add("BITMAP", kStepBitmapId, DrawStepBitmap());
-    source.Add("ICON", kIconId, DrawRefreshIcon());
+    source.Add("BITMAP", IDB_STEP_IMAGES, DrawStepBitmap());
+    source.Add("ICON", IDI_FRAME_ICON, DrawRefreshIcon());
     source.Add(
-        "AVI", kAnimationClipId,
+        "AVI", IDR_ANIMATION,
         SerializeAnimationClip(kClipWidth, kClipHeight, kClipFrameIntervalMs, DrawConnectionClipFrames()));
     return source;
 }

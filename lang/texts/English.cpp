@@ -1,4 +1,5 @@
 // The English library: the reference for every other language.
+#include "frame/ResourceIds.h"
 #include "lang/LanguageTexts.h"
 
 const LanguageTexts& EnglishTexts()
@@ -55,77 +56,89 @@ const LanguageTexts& EnglishTexts()
             },
         .strings =
             {
-                {20001, L"No controller found"},
-                {20002, L"Search the ports again"},
-                {20003, L"Confirmation"},
-                {20004, L"Firmware version %s"},
-                {20005, L"Firmware version: %s \u2192 %s"},
-                {20006,
+                {IDS_NO_PORT_FOUND, L"No controller found"},
+                {IDS_REFRESH_TIP, L"Search the ports again"},
+                {IDS_QUESTION_CAPTION, L"Confirmation"},
+                {IDS_TARGET_VERSION, L"Firmware version %s"},
+                {IDS_VERSION_LINE, L"Firmware version: %s \u2192 %s"},
+                {IDS_VERUP_CONFIRM,
                  L"Start the version-up now?\n\nDo not disconnect the cable or switch off the controller "
                  L"until the version-up has finished."},
-                {20007, L"Press Next to start the version-up."},
-                {20008, L"Sending the firmware to the controller..."},
-                {20009, L"Firmware sent. The controller is restarting..."},
-                {20010, L"Waiting for the controller to answer..."},
-                {20011, L"The version-up has finished successfully."},
-                {20012, L"Version-up finished"},
-                {20013,
+                {IDS_STATUS_READY, L"Press Next to start the version-up."},
+                {IDS_STATUS_SENDING_FW, L"Sending the firmware to the controller..."},
+                {IDS_STATUS_RESTARTING, L"Firmware sent. The controller is restarting..."},
+                {IDS_STATUS_WAITING, L"Waiting for the controller to answer..."},
+                {IDS_VERUP_DONE, L"The version-up has finished successfully."},
+                {IDS_VERUP_DONE_CAPTION, L"Version-up finished"},
+                {IDS_MODE_CHANGE_QUESTION,
                  L"The controller is in RUN mode.\nIt has to be switched to PROG mode for the version-up. "
                  L"Switch it now?"},
-                {20014, L"Firmware updated. Preparing the web server content..."},
-                {20015, L"Sending the web server content to the controller..."},
-                {20016, L"This firmware version needs a check of the controller's settings before the "
-                        L"version-up.\nRead the settings from the controller now?"},
-                {20017, L"Do not disconnect the cable or switch off the controller while the version-up is "
-                        L"running. The controller restarts on its own during the version-up."},
-                {20018, L"Model: %s\nCurrent firmware version: %s\nNew firmware version: %s\n\n"
-                        L"Click OK to update this controller."},
-                {25000, L"A page of the wizard cannot be shown. The tool will close."},
-                {25001,
+                {IDS_STATUS_WEB_START, L"Firmware updated. Preparing the web server content..."},
+                {IDS_STATUS_WEB_SENDING, L"Sending the web server content to the controller..."},
+                {IDS_SETTINGS_QUESTION,
+                 L"This firmware version needs a check of the controller's settings before the "
+                 L"version-up.\nRead the settings from the controller now?"},
+                {IDS_VERUP_NOTICE,
+                 L"Do not disconnect the cable or switch off the controller while the version-up is "
+                 L"running. The controller restarts on its own during the version-up."},
+                {IDS_CONNECT_CONFIRM, L"Model: %s\nCurrent firmware version: %s\nNew firmware version: %s\n\n"
+                                      L"Click OK to update this controller."},
+                {IDS_PAGE_NOT_CREATED, L"A page of the wizard cannot be shown. The tool will close."},
+                {IDS_PORT_NOT_OPENED,
                  L"The controller's port cannot be opened.\nCheck that the controller is connected and "
                  L"switched on. The port may be in use by another program, or you may not have "
                  L"permission to use it."},
-                {25002, L"Connection error"},
-                {25003, L"This controller is not supported by this tool."},
-                {25004, L"Unsupported controller"},
-                {25005, L"The controller already runs a newer firmware version than this tool installs. "
-                        L"No version-up is needed."},
-                {25006, L"No version-up needed"},
-                {25007,
+                {IDS_PORT_CAPTION, L"Connection error"},
+                {IDS_UNSUPPORTED_PLC, L"This controller is not supported by this tool."},
+                {IDS_UNSUPPORTED_PLC_CAPTION, L"Unsupported controller"},
+                {IDS_FIRMWARE_NEWER,
+                 L"The controller already runs a newer firmware version than this tool installs. "
+                 L"No version-up is needed."},
+                {IDS_FIRMWARE_NEWER_CAPTION, L"No version-up needed"},
+                {IDS_CONNECT_FAILED,
                  L"Communication with the controller failed.\nCheck the cable and the controller's power "
                  L"supply, then try again."},
-                {25008, L"Communication error"},
-                {25009, L"The controller is in RUN mode. Switch it to PROG mode, then try again."},
-                {25010, L"Controller running"},
-                {25011, L"The controller does not answer after its restart.\nCheck the cable and the power "
-                        L"supply, then click Retry. Click Cancel to stop."},
-                {25012, L"No answer from the controller"},
-                {25013,
+                {IDS_CONNECT_FAILED_CAPTION, L"Communication error"},
+                {IDS_V2_RUNNING, L"The controller is in RUN mode. Switch it to PROG mode, then try again."},
+                {IDS_V2_RUNNING_CAPTION, L"Controller running"},
+                {IDS_NO_ANSWER_AFTER_RESTART,
+                 L"The controller does not answer after its restart.\nCheck the cable and the power "
+                 L"supply, then click Retry. Click Cancel to stop."},
+                {IDS_NO_ANSWER_AFTER_RESTART_CAPTION, L"No answer from the controller"},
+                {IDS_VERUP_FAILED,
                  L"The version-up failed.\nCheck the cable and the controller's power supply, then run "
                  L"the version-up again."},
-                {25014, L"Version-up error"},
-                {25015, L"The firmware data of this tool cannot be found. Install the tool again."},
-                {25016, L"The firmware data of this tool cannot be read. Install the tool again."},
-                {25017,
+                {IDS_VERUP_FAILED_CAPTION, L"Version-up error"},
+                {IDS_PAYLOAD_NOT_FOUND,
+                 L"The firmware data of this tool cannot be found. Install the tool again."},
+                {IDS_PAYLOAD_NOT_LOADED,
+                 L"The firmware data of this tool cannot be read. Install the tool again."},
+                {IDS_SEVERAL_PLCS,
                  L"More than one controller is connected.\nConnect only the controller that you want to "
                  L"update, then try again."},
-                {25018, L"Several controllers connected"},
-                {25019, L"The version-up has finished, but the saved device data (WL0-WL1023, WR0-WR2047) "
-                        L"could not be written back to the controller.\nCheck these areas and set them again "
-                        L"if needed."},
-                {25020, L"Device data not restored"},
-                {25021, L"The firmware data of this tool is damaged. Install the tool again."},
-                {25022, L"The port is in use by another program.\nClose the other program, then try again."},
-                {25023, L"The controller holds a calculation error setting that the version-up cannot clear "
-                        L"automatically.\nAfter the version-up, clear it by hand as the version-up manual "
-                        L"describes.\nContinue?"},
-                {25024, L"The controller's error settings cannot be cleared automatically in its current "
-                        L"state.\nAfter the version-up, clear them by hand as the version-up manual "
-                        L"describes.\nContinue?"},
-                {25025, L"The version-up has finished.\nClear the controller's calculation error settings by "
-                        L"hand now, as the version-up manual describes."},
-                {25026, L"Version-up finished - manual step needed"},
-                {25027, L"This controller takes firmware version %s.\nUpdate it to this version?"},
+                {IDS_SEVERAL_PLCS_CAPTION, L"Several controllers connected"},
+                {IDS_RESTORE_FAILED,
+                 L"The version-up has finished, but the saved device data (WL0-WL1023, WR0-WR2047) "
+                 L"could not be written back to the controller.\nCheck these areas and set them again "
+                 L"if needed."},
+                {IDS_RESTORE_FAILED_CAPTION, L"Device data not restored"},
+                {IDS_PAYLOAD_MALFORMED,
+                 L"The firmware data of this tool is damaged. Install the tool again."},
+                {IDS_PORT_IN_USE,
+                 L"The port is in use by another program.\nClose the other program, then try again."},
+                {IDS_CALC_ERROR_QUESTION,
+                 L"The controller holds a calculation error setting that the version-up cannot clear "
+                 L"automatically.\nAfter the version-up, clear it by hand as the version-up manual "
+                 L"describes.\nContinue?"},
+                {IDS_ERROR_SETTINGS_QUESTION,
+                 L"The controller's error settings cannot be cleared automatically in its current "
+                 L"state.\nAfter the version-up, clear them by hand as the version-up manual "
+                 L"describes.\nContinue?"},
+                {IDS_CLEAR_BY_HAND,
+                 L"The version-up has finished.\nClear the controller's calculation error settings by "
+                 L"hand now, as the version-up manual describes."},
+                {IDS_CLEAR_BY_HAND_CAPTION, L"Version-up finished - manual step needed"},
+                {IDS_V3_QUESTION, L"This controller takes firmware version %s.\nUpdate it to this version?"},
             },
     };
     return texts;

@@ -1,6 +1,6 @@
 #include "tests/frame/wizard/WizardFixture.h"
 
-#include "frame/WizardIds.h"
+#include "frame/ResourceIds.h"
 
 #include <stdexcept>
 
