@@ -13,6 +13,8 @@
 #include "pages/PreSetupDlg.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/ImageList.h"
 #include "transfer/VerupDlg.h"
 
 #include <array>
@@ -67,6 +69,9 @@ class CBaseDlg : public CDialogEx
     const void* GetWebFileDataPtr() const { return m_pWebFileData; }
     DWORD GetWebFileDataSize() const { return m_dwWebFileDataSize; }
 
+    // The frame's icon list; its image 0 is the connection page's refresh icon.
+    CImageList* GetIconImageListPtr() { return &m_imgIcon; }
+
     // The value with its four bytes in reverse order (the web archive's lengths are big-endian).
     static DWORD Convert(DWORD value);
 
@@ -97,11 +102,17 @@ class CBaseDlg : public CDialogEx
     const void* LoadFWUpdateData(HMODULE module, WORD id, DWORD& size);
     const void* LoadWebFileData(HMODULE module, WORD id, DWORD& size);
 
+    HICON m_hIcon = nullptr;
+    CImageList m_imgIcon;
     CButton m_btnNext;
     CButton m_btnBack;
     CButton m_btnTop;
     CButton m_btnCancel;
     CButton m_btnOK;
+    CBrush m_brStepCurrent;
+    CBrush m_brStepFinish;
+    CBrush m_brStepOther;
+    CImageList m_imgStep;
     CPreSetupDlg m_dlgPreSetup;
     CConnectDlg m_dlgConnect;
     CModeChkDlg m_dlgModeChk;
