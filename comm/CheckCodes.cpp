@@ -20,6 +20,7 @@ constexpr std::uint16_t kCrcInitial = 0xFFFF;
 constexpr std::string_view kContinues = "&";
 constexpr std::string_view kEnds = "\r";
 constexpr std::string_view kContinuesTerminator = "&\r";
+constexpr std::string_view kCrcPlaceHolder = "    &";
 
 std::uint16_t Crc16(std::string_view text)
 {
@@ -99,6 +100,13 @@ stCheckText MakeCrc(std::string_view frame)
     const Coverage coverage = CoverageOf(frame, kCrcDigits);
     return {FormatHex4(Crc16(frame.substr(0, coverage.length))) + std::string(coverage.terminator),
             coverage.length};
+}
+
+std::string CloseCrcFrame(std::string_view body, bool continues)
+{
+    const std::string text = std::string(body) + std::string(continues ? kCrcPlaceHolder : "");
+    const stCheckText check = MakeCrc(text);
+    return text.substr(0, check.coveredLength) + check.checkText;
 }
 
 stCheckText MakeBcc(std::string_view frame)

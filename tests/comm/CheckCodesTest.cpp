@@ -173,3 +173,15 @@ TEST(CheckReplyLength, OutOfRangeLengthIsBoundedByTheBuffer)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(CloseCrcFrameTest, PutsTheCrcOverTheBodyAndAmpersandOnlyOnAFrameThatContinues)
+{
+    EXPECT_EQ(CloseCrcFrame(">@EEE00#2FMODSP", false), ">@EEE00#2FMODSP81D0\r");
+    EXPECT_EQ(CloseCrcFrame(">@EEE00#2FMODSP", true), ">@EEE00#2FMODSP81D0&\r");
+    EXPECT_EQ(CloseCrcFrame(">@EEE00#30STRD00", true), ">@EEE00#30STRD0043F1&\r");
+}
+
+} // namespace
