@@ -116,6 +116,6 @@ class CComManager
     // Frames A, B and C of block 1.
     int OpenWebExchange();
     // One ">@" frame of the web exchange and the checks of its reply.
-    int ExchangeWebFrame(const std::string& body, bool continues, int minimumReplyLength);
+    int ExchangeWebFrame(std::string body, bool continues, int minimumReplyLength);
     void CloseRomFile();
 };

@@ -8,10 +8,10 @@
 #include "transfer/RomFile.h"
 #include "transfer/WebChallenge.h"
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -71,13 +71,14 @@ int CComManager::SendWebBlock(std::uint16_t wBlock, int& nPercent)
     bool last = false;
     if (result == kResultOk)
     {
-        std::array<char, kBlockCharacters> text{};
-        const std::size_t count = std::fread(text.data(), 1, text.size(), m_pRomFile);
+        // The text goes straight from the file into the frame.
+        std::string frame = Numbered((wBlock + kFirstDataNumber - 1) % 256);
+        const std::size_t head = frame.size();
+        frame.resize(head + kBlockCharacters);
+        const std::size_t count = std::fread(frame.data() + head, 1, kBlockCharacters, m_pRomFile);
+        frame.resize(head + count);
         last = wBlock == m_wWebBlockCount;
-        result = count == 0 ? kResultWriteFailed
-                            : ExchangeWebFrame(Numbered((wBlock + kFirstDataNumber - 1) % 256) +
-                                                   std::string(text.data(), count),
-                                               !last, kAckLength);
+        result = count == 0 ? kResultWriteFailed : ExchangeWebFrame(std::move(frame), !last, kAckLength);
     }
     if (m_wWebBlockCount != 0)
     {
@@ -127,9 +128,9 @@ int CComManager::OpenWebExchange()
                             true, kAckLength);
 }
 
-int CComManager::ExchangeWebFrame(const std::string& body, bool continues, int minimumReplyLength)
+int CComManager::ExchangeWebFrame(std::string body, bool continues, int minimumReplyLength)
 {
-    const std::string frame = CloseCrcFrame(body, continues);
+    const std::string frame = CloseCrcFrame(std::move(body), continues);
     const int result = SendRecv(frame.data(), static_cast<int>(frame.size()));
     return result != kResultOk ? result : TakeWebReply(minimumReplyLength);
 }
