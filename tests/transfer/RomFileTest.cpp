@@ -97,6 +97,21 @@ TEST_F(RomFileTest, WritingAgainReplacesTheEarlierWorkFile)
     EXPECT_EQ(FileText(RomFilePath()), "2233");
 }
 
+// A run that ends before the transfer (the port could not be opened, say) leaves nothing behind.
+TEST_F(RomFileTest, WorkFileGoesWhenTheProgramEnds)
+{
+    const unsigned char archive[] = {0x5A};
+
+    EXPECT_EXIT(
+        {
+            const bool written = WriteROMFile(1, archive) == kResultOk && fs::exists(RomFilePath());
+            std::exit(written ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+
+    EXPECT_TRUE(fs::is_empty(m_root / "tmp"));
+}
+
 TEST_F(RomFileTest, FailsWith301AndLeavesNothingWhenNoFolderCanBeMade)
 {
     setenv("TMPDIR", (m_root / "missing").c_str(), 1);
