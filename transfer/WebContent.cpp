@@ -20,10 +20,11 @@ constexpr std::string_view kHead = ">@EEE";
 constexpr std::string_view kOpeningCommand = "#1FWEBW1";
 constexpr std::string_view kOpeningParameter = "0";
 constexpr std::string_view kAnswerMark = "99";
+constexpr unsigned kFrameA = 0;
 constexpr unsigned kFrameB = 1;
 constexpr unsigned kFrameC = 2;
 // Data block k is numbered (k + 2) mod 256: block 1 follows frame C.
-constexpr unsigned kFirstDataNumber = 3;
+constexpr unsigned kDataNumberOffset = 2;
 
 constexpr std::size_t kBlockCharacters = 4000;
 // Replies to frames A and B carry the challenge in characters 7 to 10.
@@ -72,7 +73,7 @@ int CComManager::SendWebBlock(std::uint16_t wBlock, int& nPercent)
     if (result == kResultOk)
     {
         // The text goes straight from the file into the frame.
-        std::string frame = Numbered((wBlock + kFirstDataNumber - 1) % 256);
+        std::string frame = Numbered((wBlock + kDataNumberOffset) % 256);
         const std::size_t head = frame.size();
         frame.resize(head + kBlockCharacters);
         const std::size_t count = std::fread(frame.data() + head, 1, kBlockCharacters, m_pRomFile);
@@ -113,7 +114,7 @@ int CComManager::OpenWebExchange()
 
     std::string responses[2];
     const std::string challengeFrames[2] = {
-        Numbered(0) + std::string(kOpeningCommand) + std::string(kOpeningParameter), Numbered(kFrameB)};
+        Numbered(kFrameA) + std::string(kOpeningCommand) + std::string(kOpeningParameter), Numbered(kFrameB)};
     for (int i = 0; i < 2; ++i)
     {
         const int result = ExchangeWebFrame(challengeFrames[i], true, kChallengeReplyLength);
