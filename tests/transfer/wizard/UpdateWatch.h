@@ -1,0 +1,68 @@
+#pragma once
+// Stands between the window layer and the backend that shows the wizard and notes what a user
+// would see of the update: the pages in the order they came up, every position of the version-up
+// page's bar, and for each message box where the bar stood and how many of the page's step timers
+// were armed. Everything is passed on unchanged.
+#include "platform/ui/Backend.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class UpdateWatch : public UiBackend
+{
+  public:
+    struct BarMoment
+    {
+        int position;
+        std::uint64_t atMs;
+    };
+    struct BoxMoment
+    {
+        std::wstring text;
+        int position; // the bar's position, -1 before the version-up page exists
+        int armedTimers;
+        std::uint64_t atMs;
+    };
+
+    // Selected in place of `inner`, the selected backend (no window may exist); `inner` is
+    // selected again when the watch goes.
+    explicit UpdateWatch(UiBackend& inner);
+    ~UpdateWatch() override;
+    UpdateWatch(const UpdateWatch&) = delete;
+    UpdateWatch& operator=(const UpdateWatch&) = delete;
+
+    // Page ids, each time a page came up.
+    const std::vector<int>& PagesShown() const { return m_pages; }
+    // Each position the bar moved to, in order.
+    const std::vector<BarMoment>& BarMoves() const { return m_bar; }
+    const std::vector<BoxMoment>& Boxes() const { return m_boxes; }
+    // The most step timers of the version-up page armed at any one time.
+    int MostArmedTimers() const { return m_mostArmed; }
+
+    std::uint64_t NowMs() override { return m_inner.NowMs(); }
+    void WaitForInput(std::optional<std::uint64_t> deadlineMs) override { m_inner.WaitForInput(deadlineMs); }
+    void ShowMessageBox(MessageBoxRequest& box) override;
+    void CloseMessageBox(MessageBoxRequest& box) override { m_inner.CloseMessageBox(box); }
+    void WindowChanged(HWND window, WindowChange change) override;
+    SIZE DialogBaseUnits(const std::wstring& fontName, int pointSize) override
+    {
+        return m_inner.DialogBaseUnits(fontName, pointSize);
+    }
+    SIZE TextExtent(HWND window, const std::wstring& text) override
+    {
+        return m_inner.TextExtent(window, text);
+    }
+    void OpenUrl(const std::wstring& url) override { m_inner.OpenUrl(url); }
+
+  private:
+    // The version-up page's live window, or null.
+    HWND VersionUpPage() const;
+    int ArmedTimers();
+
+    UiBackend& m_inner;
+    std::vector<int> m_pages;
+    std::vector<BarMoment> m_bar;
+    std::vector<BoxMoment> m_boxes;
+    int m_mostArmed = 0;
+};
