@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Limits(63, 3),
                      {"A", "B", "C"},
                      {kMore, kMore, ReplyStep::CompleteByLength}},
-        // More bytes came with the last piece than were named: the reply keeps them.
+        // A piece that goes past the named length completes the reply too.
         ChunkingCase{"NamedLengthPassedWithinAPiece",
                      Limits(63, 3),
                      {"AB", "CDE"},
