@@ -1,6 +1,7 @@
 #include "platform/devices/SerialDeviceInventory.h"
 
 #include "platform/devices/DeviceText.h"
+#include "platform/res/Utf8.h"
 
 #include <libudev.h>
 #include <memory>
@@ -26,11 +27,11 @@ std::optional<std::wstring> Description(udev_device* tty)
     if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(tty, "usb", "usb_device"))
     {
         if (const char* product = udev_device_get_sysattr_value(usb, "product"))
-            return WideFromUtf8(product);
+            return Utf8ToWide(product);
     }
     // udevd's copy of the same string. ID_MODEL would be mangled (blanks turned into "_", cut short).
     if (const char* encoded = udev_device_get_property_value(tty, "ID_MODEL_ENC"))
-        return WideFromUtf8(DecodeUdevEscapes(encoded));
+        return Utf8ToWide(DecodeUdevEscapes(encoded));
     return std::nullopt;
 }
 
@@ -43,7 +44,7 @@ std::wstring PortName(udev_device* tty)
     constexpr std::string_view kDeviceFolder = "/dev/";
     if (path.starts_with(kDeviceFolder))
         path.remove_prefix(kDeviceFolder.size());
-    return WideFromUtf8(path);
+    return Utf8ToWide(path);
 }
 
 } // namespace

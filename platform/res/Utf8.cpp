@@ -7,58 +7,74 @@ namespace
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char c)
-{
-    return (c & 0xC0u) == 0x80u;
-}
-
 bool IsScalarValue(char32_t c)
 {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
+// The range that the second byte of a sequence must fall in, by its lead byte; it keeps out
+// overlong forms, surrogates and values past U+10FFFF before they are decoded.
+struct SecondByteRange
+{
+    unsigned char low, high;
+};
+
+SecondByteRange SecondByteRangeOf(unsigned char lead)
+{
+    switch (lead)
+    {
+    case 0xE0:
+        return {0xA0, 0xBF};
+    case 0xED:
+        return {0x80, 0x9F};
+    case 0xF0:
+        return {0x90, 0xBF};
+    case 0xF4:
+        return {0x80, 0x8F};
+    default:
+        return {0x80, 0xBF};
+    }
+}
+
+// The number of bytes of the sequence that `lead` starts, 0 for a byte that starts none.
+int SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80u)
+        return 1;
+    if (lead >= 0xC2u && lead <= 0xDFu)
+        return 2;
+    if (lead >= 0xE0u && lead <= 0xEFu)
+        return 3;
+    if (lead >= 0xF0u && lead <= 0xF4u)
+        return 4;
+    return 0;
+}
+
 // Decodes one sequence at `pos`; returns the character and advances `pos` past what it consumed
-// (at least one byte).
+// (at least one byte). A broken sequence becomes one U+FFFD for as many of its bytes as could
+// have begun a well-formed one; the byte that broke it starts the next.
 char32_t DecodeOne(std::string_view s, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(s[pos++]);
-    if (lead < 0x80u)
+    const int length = SequenceLength(lead);
+    if (length == 1)
         return lead;
-
-    int length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0u) == 0xC0u)
-    {
-        length = 2;
-        value = lead & 0x1Fu;
-        minimum = 0x80;
-    }
-    else if ((lead & 0xF0u) == 0xE0u)
-    {
-        length = 3;
-        value = lead & 0x0Fu;
-        minimum = 0x800;
-    }
-    else if ((lead & 0xF8u) == 0xF0u)
-    {
-        length = 4;
-        value = lead & 0x07u;
-        minimum = 0x10000;
-    }
-    else
-    {
+    if (length == 0)
         return kReplacement;
-    }
 
+    char32_t value = lead & (0x7Fu >> length);
+    SecondByteRange range = SecondByteRangeOf(lead);
     for (int i = 1; i < length; ++i)
     {
-        if (pos >= s.size() || !IsContinuation(static_cast<unsigned char>(s[pos])))
-            return kReplacement; // the byte that broke the sequence starts the next one
-        value = (value << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3Fu);
+        if (pos >= s.size())
+            return kReplacement;
+        const auto next = static_cast<unsigned char>(s[pos]);
+        if (next < range.low || next > range.high)
+            return kReplacement;
+        value = (value << 6) | (next & 0x3Fu);
+        ++pos;
+        range = {0x80, 0xBF};
     }
-    if (value < minimum || !IsScalarValue(value))
-        return kReplacement;
     return value;
 }
 

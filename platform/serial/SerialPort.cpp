@@ -1,10 +1,10 @@
 // Opening, closing, purging, writing and reading a serial device.
 #include "platform/serial/SerialPort.h"
 
+#include "platform/res/Utf8.h"
 #include "platform/serial/SerialWait.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -14,39 +14,6 @@
 
 namespace
 {
-
-// Device paths are kept as wide text; the file system takes UTF-8.
-std::string ToUtf8(const std::wstring& text)
-{
-    std::string out;
-    for (const wchar_t ch : text)
-    {
-        const auto code = static_cast<std::uint32_t>(ch);
-        if (code < 0x80)
-        {
-            out += static_cast<char>(code);
-        }
-        else if (code < 0x800)
-        {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code < 0x10000)
-        {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else
-        {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
-}
 
 // EBUSY comes from a device that another program holds with TIOCEXCL, EWOULDBLOCK from its lock.
 SerialOpenStatus StatusOfFailedOpen(int error)
@@ -85,7 +52,7 @@ int WaitForEvents(SerialHandle handle, short events, int timeoutMs)
 
 SerialOpenResult SerialOpen(const std::wstring& devicePath)
 {
-    const std::string path = ToUtf8(devicePath);
+    const std::string path = WideToUtf8(devicePath);
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
     {

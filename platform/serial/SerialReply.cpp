@@ -1,9 +1,11 @@
 // Taking one reply from the line. A reply reaches the port in pieces (a USB-serial adapter
-// hands long replies over in several transfers), so it is assembled from as many reads as it takes.
+// hands long replies over in several transfers), so it is assembled from as many reads as it takes;
+// after each piece NextReplyStep tells whether the reply is whole.
+#include "platform/serial/ReplyAssembly.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/serial/SerialWait.h"
 
-#include <algorithm>
+#include <chrono>
 #include <poll.h>
 
 namespace
@@ -11,8 +13,7 @@ namespace
 
 enum class PieceResult
 {
-    Read,
-    Quiet, // nothing more within the time allowed
+    Taken, // what arrived within the time allowed, possibly nothing
     HungUp,
     Failed,
 };
@@ -28,7 +29,7 @@ PieceResult ReadPiece(SerialHandle handle, char* buffer, std::size_t capacity, s
     }
     if (events == 0)
     {
-        return PieceResult::Quiet;
+        return PieceResult::Taken;
     }
     if ((events & POLLIN) != 0)
     {
@@ -41,40 +42,44 @@ PieceResult ReadPiece(SerialHandle handle, char* buffer, std::size_t capacity, s
         // Readable with nothing to read is the end of the line once the far end has gone.
         if (got > 0 || (events & POLLHUP) == 0)
         {
-            return PieceResult::Read;
+            return PieceResult::Taken;
         }
     }
     return PieceResult::HungUp;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Whole milliseconds since `since`, rounded down so that no limit counts as passed too early.
+int MsSince(Clock::time_point since)
+{
+    return static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
 } // namespace
 
 SerialReplyResult SerialReadReply(SerialHandle handle, char* buffer, const SerialReplyLimits& limits)
 {
-    const CDeadline deadline(limits.replyLimitMs);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastByte = start;
     std::size_t length = 0;
-    while (length < limits.capacity)
+    for (;;)
     {
-        const bool started = length > 0;
-        if (started && buffer[length - 1] == limits.terminator)
+        const ReplyDecision next =
+            NextReplyStep(limits, std::string_view(buffer, length), MsSince(start), MsSince(lastByte));
+        if (next.step == ReplyStep::CompleteByLength)
         {
-            break;
-        }
-        if (limits.expectedLength != 0 && length >= limits.expectedLength)
-        {
-            // Complete by its length. One look without waiting takes what is queued behind it, so
-            // that a longer reply is seen as such; whatever that look meets (the far end hanging
-            // up after its answer, say) concerns the next transaction, not this reply.
+            // One look without waiting takes what is queued behind it, so that a longer reply is
+            // seen as such; whatever that look meets (the far end hanging up after its answer, say)
+            // concerns the next transaction, not this reply.
             ReadPiece(handle, buffer, limits.capacity, length, 0);
-            break;
         }
-        const int remainingMs = deadline.RemainingMs();
-        if (remainingMs == 0)
+        if (next.step != ReplyStep::WaitForMore)
         {
             break;
         }
-        const int waitMs = started ? std::min(limits.quietGapMs, remainingMs) : remainingMs;
-        const PieceResult piece = ReadPiece(handle, buffer, limits.capacity, length, waitMs);
+        const std::size_t lengthBefore = length;
+        const PieceResult piece = ReadPiece(handle, buffer, limits.capacity, length, next.waitMs);
         if (piece == PieceResult::HungUp)
         {
             return {SerialReplyStatus::HungUp, length};
@@ -83,9 +88,9 @@ SerialReplyResult SerialReadReply(SerialHandle handle, char* buffer, const Seria
         {
             return {SerialReplyStatus::Failed, length};
         }
-        if (piece == PieceResult::Quiet)
+        if (length > lengthBefore)
         {
-            break;
+            lastByte = Clock::now();
         }
     }
     if (length == 0)

@@ -32,32 +32,4 @@ TEST(DecodeUdevEscapes, DecodesHexEscapesAndKeepsEverythingElse)
         EXPECT_EQ(DecodeUdevEscapes(c.encoded), c.decoded) << c.encoded;
 }
 
-struct Utf8Case
-{
-    std::string utf8;
-    std::wstring wide;
-};
-
-TEST(WideFromUtf8, DecodesWellFormedTextAndReplacesEveryBadByte)
-{
-    const std::vector<Utf8Case> cases = {
-        {"Korvantis E", L"Korvantis E"},
-        {"\xc3\x9c-\xe2\x80\x94-\xf0\x9f\x94\x8c", L"\u00dc-\u2014-\U0001F50C"},
-        {"A\xff"
-         "B",
-         L"A\uFFFDB"},
-        {"\xe2\x80", L"\uFFFD\uFFFD"}, // sequence cut short at the end
-        {"\xe2"
-         "A",
-         L"\uFFFDA"},                                      // continuation byte missing
-        {"\x80", L"\uFFFD"},                               // continuation byte alone
-        {"\xc0\xaf", L"\uFFFD\uFFFD"},                     // overlong form of "/"
-        {"\xed\xa0\x80", L"\uFFFD\uFFFD\uFFFD"},           // surrogate
-        {"\xf4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
-        {"", L""},
-    };
-    for (const Utf8Case& c : cases)
-        EXPECT_EQ(WideFromUtf8(c.utf8), c.wide) << testing::PrintToString(c.utf8);
-}
-
 } // namespace

@@ -88,10 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
                                L"\uFFFD"
                                "A"},                                       // cut short by a new character
                       Utf8Case{"stray_continuation", "\x80z", L"\uFFFDz"}, // stray continuation byte
-                      Utf8Case{"overlong", "\xC0\xAF", L"\uFFFD"},         // overlong
-                      Utf8Case{"surrogate", "\xED\xA0\x80", L"\uFFFD"},    // surrogate
-                      Utf8Case{"beyond_unicode", "\xF4\x90\x80\x80", L"\uFFFD"}, // beyond U+10FFFF
-                      Utf8Case{"invalid_bytes", "\xFF\xFE", L"\uFFFD\uFFFD"}, Utf8Case{"empty", "", L""}));
+                      Utf8Case{"mixed", "\xC3\x9C-\xE2\x80\x94-\xF0\x9F\x94\x8C",
+                               L"\u00DC-\u2014-\U0001F50C"},
+                      Utf8Case{"four_bytes_cut_by_next_character",
+                               "\xF0\x9F\x98"
+                               "A",
+                               L"\uFFFD"
+                               "A"},
+                      // A byte that no well-formed sequence can start with is replaced on its own.
+                      Utf8Case{"overlong", "\xC0\xAF", L"\uFFFD\uFFFD"},
+                      Utf8Case{"overlong_three_bytes", "\xE0\x80\xAF", L"\uFFFD\uFFFD\uFFFD"},
+                      Utf8Case{"surrogate", "\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},
+                      Utf8Case{"beyond_unicode", "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      Utf8Case{"invalid_bytes", "\xFF\xFE", L"\uFFFD\uFFFD"},
+                      Utf8Case{"invalid_byte_inside_text",
+                               "A\xFF"
+                               "B",
+                               L"A\uFFFDB"},
+                      Utf8Case{"empty", "", L""}));
 
 TEST(WideToUtf8Test, RoundTripsTextAndReplacesNonCharacters)
 {

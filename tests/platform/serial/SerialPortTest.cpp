@@ -112,6 +112,42 @@ TEST_F(SerialPortTest, ReplyEndingWithTheTerminatorIsCompleteAtOnce)
     SerialClose(opened.handle);
 }
 
+// A line that never goes quiet still ends the reply when its time is up.
+TEST_F(SerialPortTest, ReplyThatKeepsTricklingEndsAtTheReplyLimit)
+{
+    const SerialOpenResult opened = SerialOpen(DevicePath());
+    ASSERT_EQ(opened.status, SerialOpenStatus::Opened);
+    ASSERT_TRUE(SerialConfigure(opened.handle, k9600Odd));
+    std::binary_semaphore replyTaken(0);
+    std::jthread peer(
+        [&]
+        {
+            // A byte every 10 ms, far more often than the gap. A reader that waited for the line to
+            // go quiet would still be waiting: hang up on it.
+            const auto giveUp = std::chrono::steady_clock::now() + kPeerPatience;
+            while (!replyTaken.try_acquire_for(std::chrono::milliseconds(10)))
+            {
+                if (std::chrono::steady_clock::now() > giveUp)
+                {
+                    m_pty.CloseMaster();
+                    return;
+                }
+                ASSERT_TRUE(Send("A"));
+            }
+        });
+
+    std::string buffer(4096, '\0');
+    const SerialReplyResult reply =
+        SerialReadReply(opened.handle, buffer.data(), {300, kVeryLongMs, 4095, '\r'});
+    replyTaken.release();
+
+    EXPECT_EQ(reply.status, SerialReplyStatus::Received);
+    EXPECT_GT(reply.length, 0U);
+    EXPECT_EQ(buffer.substr(0, reply.length), std::string(reply.length, 'A'));
+    peer.join();
+    SerialClose(opened.handle);
+}
+
 TEST_F(SerialPortTest, HangUpInTheMiddleOfAReplyIsReported)
 {
     const SerialOpenResult opened = SerialOpen(DevicePath());
