@@ -59,13 +59,14 @@ void CConnectDlg::DoDataExchange(CDataExchange* dx)
 
 const MessageMap* CConnectDlg::GetMessageMap() const
 {
-    static const MessageMap map(CDialogEx::GetMessageMap(),
-                                {
-                                    msgmap::ShowWindow(&CConnectDlg::OnShowWindow),
-                                    msgmap::Timer(&CConnectDlg::OnTimer),
-                                    msgmap::Command(BN_CLICKED, IDC_BTN_REFRESH, &CConnectDlg::OnBnClickedRefresh),
-                                    msgmap::Message(WM_PORTS_CHANGED, &CConnectDlg::OnPortsChanged),
-                                });
+    static const MessageMap map(
+        CDialogEx::GetMessageMap(),
+        {
+            msgmap::ShowWindow(&CConnectDlg::OnShowWindow),
+            msgmap::Timer(&CConnectDlg::OnTimer),
+            msgmap::Command(BN_CLICKED, IDC_BTN_REFRESH, &CConnectDlg::OnBnClickedRefresh),
+            msgmap::Message(WM_PORTS_CHANGED, &CConnectDlg::OnPortsChanged),
+        });
     return &map;
 }
 
@@ -93,7 +94,8 @@ BOOL CConnectDlg::OnInitDialog()
 
 BOOL CConnectDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message >= WM_MOUSEMOVE && pMsg->message <= WM_LBUTTONUP && m_ttRefresh.GetSafeHwnd() != nullptr)
+    if (pMsg->message >= WM_MOUSEMOVE && pMsg->message <= WM_LBUTTONUP &&
+        m_ttRefresh.GetSafeHwnd() != nullptr)
         m_ttRefresh.RelayEvent(pMsg);
     return CDialogEx::PreTranslateMessage(pMsg);
 }

@@ -149,7 +149,8 @@ int CConnectDlg::ConnectPlc()
         return Fail(IDS_UNSUPPORTED_PLC, IDS_UNSUPPORTED_PLC_CAPTION);
     const std::wstring targetVersion = frame.GetTargetFWVer();
     if (target == kV3Generation &&
-        !Ask(LoadFormattedString(IDS_V3_QUESTION, {FormatVersionText(targetVersion)}), kV3QuestionStyle, IDYES))
+        !Ask(LoadFormattedString(IDS_V3_QUESTION, {FormatVersionText(targetVersion)}), kV3QuestionStyle,
+             IDYES))
         return 0;
 
     const int current = VersionCompareValue(status.FirmVer);
@@ -217,9 +218,10 @@ void CConnectDlg::TakeCurrentGeneration()
     CBaseDlg& frame = Frame();
     // The generation of the firmware the controller runs now, which the update-mode switch needs;
     // it may differ from the one the controller is brought to.
-    *frame.GetVerInfoPtr() = frame.GetComPortPtr()->m_nPlcKind == kPlcKindLC
-                                 ? std::wstring(L"LC")
-                                 : GenerationOfDigit(VersionGenerationDigit(frame.GetPlcStatusPtr()->FirmVer));
+    *frame.GetVerInfoPtr() =
+        frame.GetComPortPtr()->m_nPlcKind == kPlcKindLC
+            ? std::wstring(L"LC")
+            : GenerationOfDigit(VersionGenerationDigit(frame.GetPlcStatusPtr()->FirmVer));
 }
 
 int CConnectDlg::PrepareController()

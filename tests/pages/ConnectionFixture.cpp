@@ -6,7 +6,8 @@
 #include <string_view>
 #include <utility>
 
-BoxProbe::BoxProbe(UiBackend& inner, std::function<BoxMoment()> look) : m_inner(inner), m_look(std::move(look))
+BoxProbe::BoxProbe(UiBackend& inner, std::function<BoxMoment()> look)
+    : m_inner(inner), m_look(std::move(look))
 {
     if (!SelectUiBackend(this))
         throw std::logic_error("the window backend cannot change while windows exist");
@@ -33,12 +34,13 @@ void BoxProbe::CloseMessageBox(MessageBoxRequest& box)
 }
 
 ConnectionTest::ConnectionTest()
-    : m_probe(m_recorder,
-              [this]
-              {
-                  const HWND page = Page(8502);
-                  return BoxMoment{page != nullptr && IsTimerRunning(page, 1), InProgressMode() ? Bar() : -1, 0};
-              })
+    : m_probe(
+          m_recorder,
+          [this]
+          {
+              const HWND page = Page(8502);
+              return BoxMoment{page != nullptr && IsTimerRunning(page, 1), InProgressMode() ? Bar() : -1, 0};
+          })
 {
 }
 
@@ -89,14 +91,9 @@ std::vector<std::string> CommandsOf(const CSimServer& controller)
 {
     // Prefixes of the first frame of each command, with its name.
     static const std::pair<std::string_view, const char*> kCommands[] = {
-        {"%EE#RT00", "RT"},
-        {">@EEE00#30STRD00", "STRD00"},
-        {">@EEE00#30STRD01", "STRD01"},
-        {">@EEE00#2DSHRS", "SHRS"},
-        {">@EEE00#2FMODSP", "MODSP"},
-        {"<EE#RCCL", "RCCL"},
-        {"<EE#RCCR", "RCCR"},
-        {">@EEE00#38FWUD", "FWUD"},
+        {"%EE#RT00", "RT"},         {">@EEE00#30STRD00", "STRD00"}, {">@EEE00#30STRD01", "STRD01"},
+        {">@EEE00#2DSHRS", "SHRS"}, {">@EEE00#2FMODSP", "MODSP"},   {"<EE#RCCL", "RCCL"},
+        {"<EE#RCCR", "RCCR"},       {">@EEE00#38FWUD", "FWUD"},
     };
     std::vector<std::string> names;
     for (const std::string& frame : controller.Transcript().Texts(SimEntryKind::Received))

@@ -16,8 +16,8 @@ inline constexpr int kProgressBar = 8024;
 // What the page showed around one message box.
 struct BoxMoment
 {
-    bool timerRunning;  // the progress timer ran when the box opened
-    int barWhenShown;   // -1: the page was not in progress mode
+    bool timerRunning; // the progress timer ran when the box opened
+    int barWhenShown;  // -1: the page was not in progress mode
     int barWhenClosed;
 };
 
@@ -44,7 +44,10 @@ class BoxProbe : public UiBackend
     {
         return m_inner.DialogBaseUnits(fontName, pointSize);
     }
-    SIZE TextExtent(HWND window, const std::wstring& text) override { return m_inner.TextExtent(window, text); }
+    SIZE TextExtent(HWND window, const std::wstring& text) override
+    {
+        return m_inner.TextExtent(window, text);
+    }
     void OpenUrl(const std::wstring& url) override { m_inner.OpenUrl(url); }
 
   private:

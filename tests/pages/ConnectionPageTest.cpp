@@ -112,7 +112,8 @@ TEST_F(ConnectionPage, WithoutControllerNothingCanBeChosen)
             EXPECT_EQ(*m_frame.GetPortPtr(), L"");
             EXPECT_FALSE(OptionsEnabled());
             EXPECT_EQ(Look(kNext), (ButtonLook{true, false}));
-            EXPECT_EQ(m_driver.State(PageControl(8502, kRefreshButton)).toolTip, LoadStringW(IDS_REFRESH_TIP));
+            EXPECT_EQ(m_driver.State(PageControl(8502, kRefreshButton)).toolTip,
+                      LoadStringW(IDS_REFRESH_TIP));
             EXPECT_TRUE(m_driver.State(PageControl(8502, 8020)).animation.playing);
             EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), PortList());
             Give(WizardEvent::Cancel);

@@ -1,6 +1,7 @@
 // Input from a watched descriptor: the loop hands it to the window as its message while the data
 // waits, but only when the window could take a user's input.
 #include "platform/ui/DescriptorWatch.h"
+
 #include "tests/platform/ui/UiTestSupport.h"
 
 #include <cstring>
