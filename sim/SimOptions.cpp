@@ -225,6 +225,9 @@ const std::vector<stFlag>& Flags()
          "hang up when download step K arrives (1: the header, 2: the first block)",
          [](stSimOptions& options, const std::string& value)
          { return ReadNumber(value, options.config.update.hangUpAtImageStep); }},
+        {"--busy-reads", "N", "error replies to the first N status reads after the restart",
+         [](stSimOptions& options, const std::string& value)
+         { return ReadNumber(value, options.config.update.busyReadsAfterRestart); }},
         {"--restart-ms", "M", "silence after the image before the new version is reported (default 5000)",
          [](stSimOptions& options, const std::string& value)
          { return ReadNumber(value, options.config.update.restartSilenceMs); }},

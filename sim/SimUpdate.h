@@ -39,6 +39,9 @@ struct stSimUpdateConfig
     // Instead its port goes away: the line is hung up when the next frame arrives.
     bool restartHangsUp = false;
     std::string newFirmVer = "0440";
+    // Once restarted, the controller answers this many status reads ("STRD" block 00) with an
+    // error reply before it answers normally, as one still busy starting up.
+    std::size_t busyReadsAfterRestart = 0;
 };
 
 struct stSimUpdateState
@@ -55,4 +58,5 @@ struct stSimUpdateState
     bool paddingZero = true; // the last block's bytes past the image are zeros
     std::optional<std::chrono::steady_clock::time_point> restartEnds;
     bool restarted = false;
+    std::size_t busyReads = 0; // status reads answered with an error reply since the restart
 };

@@ -60,6 +60,10 @@ SimAnswer AnswerStatusRT(CSimController& controller, const stSimFrame& frame)
 SimAnswer AnswerStatusBlock00(CSimController& controller, const stSimFrame& frame)
 {
     const stSimConfig& config = controller.Config();
+    if (SimBusyAfterRestart(controller))
+    {
+        return SimErrorReply(frame, "30STRD", kSimErrorBusy);
+    }
     if (const std::optional<std::string> detail = UpdateModeDetail(controller))
     {
         return StrdError42(frame, *detail);

@@ -281,6 +281,18 @@ void SimExpectImage(CSimController& controller)
     }
 }
 
+bool SimBusyAfterRestart(CSimController& controller)
+{
+    stSimUpdateState& update = controller.State().update;
+    if (!update.restarted || update.busyReads >= controller.Config().update.busyReadsAfterRestart)
+    {
+        return false;
+    }
+    ++update.busyReads;
+    controller.Note("busy after the restart: error reply");
+    return true;
+}
+
 bool SimRestarting(CSimController& controller)
 {
     stSimUpdateState& update = controller.State().update;

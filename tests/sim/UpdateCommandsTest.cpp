@@ -188,6 +188,31 @@ TEST_F(UpdateCommandsTest, StartsInUpdateModeAndTakesTheImageWithoutSwitch)
     EXPECT_TRUE(Violations().empty());
 }
 
+// A restarted controller still busy starting up: error replies to the first status reads, then
+// the new version.
+TEST_F(UpdateCommandsTest, AnswersBusyAfterTheRestartAsOftenAsAsked)
+{
+    stSimConfig config = DefaultSimConfig();
+    config.update.startsInUpdateMode = true;
+    config.update.restartSilenceMs = 0;
+    config.update.busyReadsAfterRestart = 2;
+    CSimController controller(config, m_transcript);
+    const auto ask = [&](const std::string& bytes)
+    {
+        const std::vector<stSimAction> actions = controller.Receive(bytes);
+        return actions.empty() ? std::string() : actions.front().bytes;
+    };
+    ask("%EE#RT00\r");
+    ask(std::string{1, 0, 0, 0});
+    ask(std::string(65536, 'I'));
+
+    const std::string strd = ">@EEE00#30STRD0043F1\r";
+    EXPECT_EQ(ask(strd).substr(7, 9), "!30STRD45");
+    EXPECT_EQ(ask(strd).substr(7, 9), "!30STRD45");
+    EXPECT_EQ(ask(strd).substr(24, 4), "0440");
+    EXPECT_EQ(controller.State().update.busyReads, 2U);
+}
+
 // The line goes when the download step aimed at arrives: the header (1) or a block (2, ...).
 TEST_F(UpdateCommandsTest, HangsUpAtTheImageStepAimedAt)
 {

@@ -23,8 +23,8 @@ TEST(UpdateOptionsTest, FlagsFillTheUpdateConfiguration)
 
 TEST(UpdateOptionsTest, FlagsForAControllerLeftInUpdateModeAndHangUps)
 {
-    const stSimOptionsResult parsed = ParseSimOptions(
-        {"--in-update-mode", "0000", "--hang-up-at-image-step", "2", "--web-hang-up-at", "5"});
+    const stSimOptionsResult parsed = ParseSimOptions({"--in-update-mode", "0000", "--hang-up-at-image-step",
+                                                       "2", "--web-hang-up-at", "5", "--busy-reads", "12"});
 
     ASSERT_TRUE(parsed.options) << parsed.error;
     const stSimConfig& config = parsed.options->config;
@@ -32,6 +32,7 @@ TEST(UpdateOptionsTest, FlagsForAControllerLeftInUpdateModeAndHangUps)
     EXPECT_EQ(config.update.updateModeDetail, "0000");
     EXPECT_EQ(config.update.hangUpAtImageStep, 2U);
     EXPECT_EQ(config.web.hangUpAt, 5U);
+    EXPECT_EQ(config.update.busyReadsAfterRestart, 12U);
     EXPECT_EQ(ParseSimOptions({"--in-update-mode", "01"}).error,
               "--in-update-mode: expected 4 characters: 01");
 }

@@ -1,11 +1,9 @@
-// The whole wizard with the version-up, page by page, against the simulated controller: one row
-// per controller and what the user answers, with the boxes, the pages, the bar and what the
-// controller received.
-#include "comm/ResultCodes.h"
+// The whole wizard with the version-up, from the first page to the last, against a simulated
+// controller on a mocked USB port: one row per controller and what the user answers, with the
+// boxes, the pages, the bar and what the controller received.
 #include "frame/ResourceIds.h"
 #include "platform/res/StringResource.h"
-#include "sim/SimServer.h"
-#include "tests/frame/wizard/WizardFixture.h"
+#include "tests/pages/ConnectionFixture.h"
 #include "tests/transfer/wizard/UpdateWatch.h"
 #include "transfer/RomFile.h"
 
@@ -20,15 +18,44 @@ namespace
 
 constexpr UINT kError = MB_OK | MB_ICONEXCLAMATION;
 constexpr UINT kQuestion = MB_YESNO | MB_ICONEXCLAMATION;
+constexpr UINT kV3Question = MB_YESNO | MB_ICONINFORMATION;
+constexpr UINT kConfirmation = MB_OKCANCEL | MB_ICONINFORMATION;
 constexpr UINT kRetry = MB_RETRYCANCEL | MB_ICONEXCLAMATION;
 constexpr UINT kNotice = MB_OK | MB_ICONINFORMATION;
 
+const ControllerPort kPort{"ttyUSB0", "Korvantis E Series PLC"};
+
+// A message box, the page that shows it and the user's answer.
 struct Box
 {
     UINT text;
+    std::vector<std::wstring> args; // for the texts that are formats
     UINT caption;
     UINT style;
+    int answer;
+    int page;
+
+    std::wstring Text() const { return args.empty() ? LoadStringW(text) : LoadFormattedString(text, args); }
 };
+
+// The connection procedure's confirmation of model, current and target version.
+Box Confirm(const wchar_t* model, const wchar_t* current, const wchar_t* target, int answer = IDOK)
+{
+    return {IDS_CONNECT_CONFIRM, {model, current, target}, IDS_QUESTION_CAPTION, kConfirmation, answer,
+            IDD_CONNECT_DLG};
+}
+
+// One of the connection procedure's questions.
+Box Ask(UINT text, int answer)
+{
+    return {text, {}, IDS_QUESTION_CAPTION, kQuestion, answer, IDD_CONNECT_DLG};
+}
+
+// A box of the version-up page.
+Box VersionUp(UINT text, UINT caption, UINT style, int answer = IDOK)
+{
+    return {text, {}, caption, style, answer, IDD_VERUP_DLG};
+}
 
 // What the run left behind, for the row's own checks.
 struct Outcome
@@ -48,8 +75,7 @@ struct UpdateRow
     std::function<void(stSimConfig&)> controller;
     bool skipModeCheck;                      // the connection page's second option
     std::function<void(CBaseDlg&)> setFrame; // wizard state a step before set it (none: nothing)
-    std::vector<int> answers;                // to the version-up page's boxes, in order
-    std::vector<Box> boxes;                  // the boxes the version-up page shows
+    std::vector<Box> boxes;                  // every box, in order, with its answer
     std::vector<int> pages;
     INT_PTR result;
     std::function<void(const Outcome&)> check;
@@ -123,49 +149,10 @@ void NoWebContent(const Outcome& outcome)
     EXPECT_TRUE(outcome.controller.web.archive.empty());
 }
 
-class VersionUpRun : public WizardTest, public testing::WithParamInterface<UpdateRow>
+class VersionUpRun : public ConnectionTest, public testing::WithParamInterface<UpdateRow>
 {
   protected:
-    // What the connection page's procedure leaves behind, done with the same commands: the
-    // status read, the word areas saved for a V2 controller, the mode change of a running one, the
-    // settings command, and the switch into update mode.
-    void PrepareController(CSimServer& sim)
-    {
-        CComManager& link = *m_frame.GetComPortPtr();
-        stPlcStatus& status = *m_frame.GetPlcStatusPtr();
-        *m_frame.GetPortPtr() = sim.PortName();
-        ASSERT_EQ(link.OpenPort(sim.PortName()), kResultOk);
-        int result = link.ReadStatusRT(status);
-        if (result == kResultOk)
-            result = link.ReadPlcInfo(status);
-        link.ClosePort();
-        if (result == kResultErrorReply42)
-            return;
-        ASSERT_EQ(result, kResultOk);
-        const wchar_t generation = status.FirmVer.at(1);
-        *m_frame.GetVerInfoPtr() = link.m_nPlcKind == kPlcKindLC ? L"LC"
-                                   : generation == L'2'          ? L"V2"
-                                   : generation == L'3'          ? L"V3"
-                                                                 : L"V4";
-        ASSERT_EQ(link.OpenPort(sim.PortName()), kResultOk);
-        if (*m_frame.GetVerInfoPtr() == L"V2")
-        {
-            ASSERT_EQ(link.BackupWLWR(), kResultOk);
-            m_frame.SetBkupWLWR(1);
-        }
-        if (status.RunFlag == 1)
-        {
-            ASSERT_EQ(link.SendModeChg(), kResultOk);
-        }
-        if (link.m_nPlcKind == kPlcKindV3)
-        {
-            ASSERT_EQ(link.SendSHRS(), kResultOk);
-        }
-        ASSERT_EQ(link.EnterFWUpdateMode(*m_frame.GetVerInfoPtr(), m_frame.GetTargetFWVer()), kResultOk);
-        link.ClosePort();
-    }
-
-    UpdateWatch m_watch{m_recorder};
+    UpdateWatch m_watch{m_probe};
 };
 
 TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
@@ -174,22 +161,21 @@ TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
     stSimConfig config = DefaultSimConfig();
     config.update.restartSilenceMs = 0;
     row.controller(config);
-    CSimServer sim(config);
-    ASSERT_TRUE(sim.Start());
-    for (const int answer : row.answers)
-        m_ui.AnswerNext(answer);
+    Attach({kPort}, config);
+    CSimServer& sim = Controller();
+    for (const Box& box : row.boxes)
+        m_ui.AnswerNext(box.Text(), box.answer);
 
     std::size_t framesBefore = 0;
     std::wstring finishModel;
     const INT_PTR result = Run(
         [&]
         {
-            Give(WizardEvent::TickPrepared);
-            Give(WizardEvent::Next);
-            PrepareController(sim);
+            ReachConnectionPage();
             if (row.skipModeCheck)
                 Give(WizardEvent::ChooseSecondOption);
-            Give(WizardEvent::ModeChangeEnded);
+            ASSERT_TRUE(Give(WizardEvent::Next));
+            ASSERT_TRUE(m_driver.RunUntil([&] { return ShownPage() != IDD_CONNECT_DLG; }, 60'000));
             if (ShownPage() == IDD_MODECHK_DLG)
             {
                 Give(WizardEvent::TickModeChecked);
@@ -222,10 +208,11 @@ TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
     for (std::size_t i = 0; i < shown.size(); ++i)
     {
         const MessageBoxRecord& record = m_ui.MessageBoxes()[i];
-        EXPECT_EQ(record.text, LoadStringW(row.boxes[i].text)) << "box " << i;
-        EXPECT_EQ(record.caption, LoadStringW(row.boxes[i].caption)) << "box " << i;
-        EXPECT_EQ(record.style, row.boxes[i].style) << "box " << i;
-        EXPECT_EQ(record.ownerTemplateId, IDD_VERUP_DLG) << "box " << i;
+        const Box& box = row.boxes[i];
+        EXPECT_EQ(record.text, box.Text()) << "box " << i;
+        EXPECT_EQ(record.caption, LoadStringW(box.caption)) << "box " << i;
+        EXPECT_EQ(record.style, box.style) << "box " << i;
+        EXPECT_EQ(record.ownerTemplateId, box.page) << "box " << i;
         EXPECT_EQ(shown[i].armedTimers, 0) << "no step runs while box " << i << " is open";
     }
     EXPECT_LE(m_watch.MostArmedTimers(), 1);
@@ -256,11 +243,13 @@ void V4Controller(stSimConfig& config, const char* model)
     config.update.newFirmVer = "0440";
 }
 
-void V3Controller(stSimConfig& config)
+// A V3 model with firmware 3.21, which takes the settings check; `info2` "01" makes it ask 25023.
+void V3Controller(stSimConfig& config, const char* info2)
 {
     config.plcType = "05";
     config.firmVer = "0321";
     config.unitType = "00";
+    config.info2 = info2;
     config.update.generation = "V3";
     config.update.targetVersion = "03.50";
     config.update.newFirmVer = "0350";
@@ -283,19 +272,30 @@ void InUpdateMode(stSimConfig& config, const char* detail)
     config.update.updateModeDetail = detail;
 }
 
-void SetManClrCalcErr(CBaseDlg& frame)
-{
-    frame.SetManClrCalcErr(1);
-}
-
 const std::vector<int> kAllPages = {8501, 8502, 8503, 8504, 8505};
 const std::vector<int> kPagesWithoutModeCheck = {8501, 8502, 8504, 8505};
 const std::vector<int> kPagesUpToVersionUp = {8501, 8502, 8503, 8504};
-constexpr Box kConfirm{IDS_VERUP_CONFIRM, IDS_QUESTION_CAPTION, kQuestion};
-constexpr Box kDone{IDS_VERUP_DONE, IDS_VERUP_DONE_CAPTION, kNotice};
-constexpr Box kFailed{IDS_VERUP_FAILED, IDS_VERUP_FAILED_CAPTION, kError};
-constexpr Box kNoAnswer{IDS_NO_ANSWER_AFTER_RESTART, IDS_NO_ANSWER_AFTER_RESTART_CAPTION, kRetry};
+const Box kStart = VersionUp(IDS_VERUP_CONFIRM, IDS_QUESTION_CAPTION, kQuestion, IDYES);
+const Box kDone = VersionUp(IDS_VERUP_DONE, IDS_VERUP_DONE_CAPTION, kNotice);
+const Box kFailed = VersionUp(IDS_VERUP_FAILED, IDS_VERUP_FAILED_CAPTION, kError);
+const Box kV4Confirm = Confirm(L"K200", L"4.30", L"4.40");
+const Box kV4WebConfirm = Confirm(L"K30E", L"4.30", L"4.40");
+const std::vector<Box> kV3Questions = {
+    {IDS_V3_QUESTION, {L"3.50"}, IDS_QUESTION_CAPTION, kV3Question, IDYES, IDD_CONNECT_DLG},
+    Confirm(L"K200", L"3.21", L"3.50"),
+    Ask(IDS_SETTINGS_QUESTION, IDYES)};
 constexpr int kWebBlocks = 23; // the test payload's web archive: 90,024 characters of text
+
+std::vector<Box> Boxes(std::vector<Box> first, const std::vector<Box>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+Box NoAnswer(int answer)
+{
+    return VersionUp(IDS_NO_ANSWER_AFTER_RESTART, IDS_NO_ANSWER_AFTER_RESTART_CAPTION, kRetry, answer);
+}
 
 std::vector<UpdateRow> Rows()
 {
@@ -308,8 +308,7 @@ std::vector<UpdateRow> Rows()
          },
          false,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kDone},
+         {kV4WebConfirm, Ask(IDS_MODE_CHANGE_QUESTION, IDYES), kStart, kDone},
          kAllPages,
          IDOK,
          [](const Outcome& outcome)
@@ -326,11 +325,10 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.finishModel, L"K30E");
          }},
         {"V3ModelWithoutWebServer",
-         V3Controller,
+         [](stSimConfig& config) { V3Controller(config, "00"); },
          true,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kDone},
+         Boxes(kV3Questions, {kStart, kDone}),
          kPagesWithoutModeCheck,
          IDOK,
          [](const Outcome& outcome)
@@ -354,8 +352,7 @@ std::vector<UpdateRow> Rows()
          },
          false,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kDone},
+         {Confirm(L"K100", L"1.30", L"1.40"), kStart, kDone},
          kAllPages,
          IDOK,
          [](const Outcome& outcome)
@@ -369,32 +366,31 @@ std::vector<UpdateRow> Rows()
          V2Controller,
          false,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kDone},
+         {Confirm(L"K20", L"2.50", L"4.40"), kStart, kDone},
          kAllPages,
          IDOK,
          [](const Outcome& outcome)
          {
+             EXPECT_EQ(CountOf(outcome.received, "#RCCL"), 1U) << "saved at connection";
              ImageArrivedWhole(outcome, outcome.frame.GetFWUpdateDataPtr(),
                                outcome.frame.GetFWUpdateDataSize());
              // Every word written back is the word the controller sent when they were saved.
              EXPECT_EQ(outcome.controller.memory.writes,
                        (std::vector<stSimWordWrite>{{'L', 1024, 0}, {'R', 2048, 0}}));
-             const auto poll = std::find_if(outcome.sinceConfirm.begin(), outcome.sinceConfirm.end(),
-                                            [](const std::string& frame)
-                                            { return frame.find("STRD00") != std::string::npos; });
-             const auto restore = std::find_if(outcome.sinceConfirm.begin(), outcome.sinceConfirm.end(),
-                                               [](const std::string& frame)
-                                               { return frame.find("#WCCL") != std::string::npos; });
-             EXPECT_LT(poll, restore) << "restored once the restarted controller answered";
+             const auto first = [&](const char* command)
+             {
+                 return std::find_if(outcome.sinceConfirm.begin(), outcome.sinceConfirm.end(),
+                                     [&](const std::string& frame)
+                                     { return frame.find(command) != std::string::npos; });
+             };
+             EXPECT_LT(first("STRD00"), first("#WCCL")) << "restored once the restarted controller answered";
              NoWebContent(outcome);
          }},
         {"AlreadyInUpdateMode",
          [](stSimConfig& config) { InUpdateMode(config, "0001"); },
          true,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kDone},
+         {kStart, kDone},
          kPagesWithoutModeCheck,
          IDOK,
          [](const Outcome& outcome)
@@ -405,32 +401,49 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.finishModel, L"***") << "the model was never read";
              NoWebContent(outcome);
          }},
-        {"SilentAfterRestartRetryThenCancel",
+        {"NoAnswerAfterRestartRetryThenCancel",
          [](stSimConfig& config)
          {
              V4Controller(config, "05");
-             config.update.restartHangsUp = true; // its port is gone for good
+             config.update.busyReadsAfterRestart = 1000; // never answers a poll properly
          },
          false,
          {},
-         {IDYES, IDRETRY, IDCANCEL},
-         {kConfirm, kNoAnswer, kNoAnswer},
+         {kV4Confirm, kStart, NoAnswer(IDRETRY), NoAnswer(IDCANCEL)},
          kPagesUpToVersionUp,
          IDCANCEL,
          [](const Outcome& outcome)
          {
+             EXPECT_EQ(CountOf(outcome.sinceConfirm, "STRD00"), 22U) << "11 polls, and 11 more after Retry";
              std::vector<int> bar = BarUpToTheAnswer();
              bar.pop_back();
              for (int position = 81; position <= 90; ++position)
                  bar.push_back(position);
              EXPECT_EQ(Positions(outcome.watch), bar);
              const std::vector<UpdateWatch::BoxMoment>& boxes = outcome.watch.Boxes();
-             ASSERT_EQ(boxes.size(), 3U);
-             EXPECT_EQ(boxes[1].position, 90);
+             ASSERT_EQ(boxes.size(), 4U);
              EXPECT_EQ(boxes[2].position, 90);
+             EXPECT_EQ(boxes[3].position, 90);
              // The tick that starts the polls, then 11 polls a second apart; Retry buys 11 more.
-             EXPECT_EQ(boxes[1].atMs - outcome.watch.BarMoves().at(bar.size() - 11).atMs, 12'000U);
-             EXPECT_EQ(boxes[2].atMs - outcome.boxes.at(1).answeredAtMs, 11'000U);
+             EXPECT_EQ(boxes[2].atMs - outcome.watch.BarMoves().at(bar.size() - 11).atMs, 12'000U);
+             EXPECT_EQ(boxes[3].atMs - outcome.boxes.at(2).answeredAtMs, 11'000U);
+         }},
+        {"AnswersDuringTheRetry",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "00");
+             config.update.busyReadsAfterRestart = 14; // 11 polls, Retry, 3 more, then the answer
+         },
+         true,
+         {},
+         {kV4WebConfirm, kStart, NoAnswer(IDRETRY), kDone},
+         kPagesWithoutModeCheck,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.sinceConfirm, "STRD00"), 15U);
+             EXPECT_TRUE(outcome.controller.web.complete) << "the update goes on as after a first answer";
+             EXPECT_EQ(outcome.finishModel, L"K30E");
          }},
         {"SilentForOnePoll",
          [](stSimConfig& config)
@@ -440,8 +453,7 @@ std::vector<UpdateRow> Rows()
          },
          true,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kDone},
+         {kV4Confirm, kStart, kDone},
          kPagesWithoutModeCheck,
          IDOK,
          [](const Outcome& outcome)
@@ -459,8 +471,7 @@ std::vector<UpdateRow> Rows()
          },
          false,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kFailed},
+         {kV4WebConfirm, kStart, kFailed},
          kPagesUpToVersionUp,
          IDCANCEL,
          [](const Outcome& outcome)
@@ -476,9 +487,11 @@ std::vector<UpdateRow> Rows()
              config.faults.errorReplyTo = "WCCR";
          },
          false,
-         SetManClrCalcErr,
-         {IDYES, IDOK},
-         {kConfirm, {IDS_RESTORE_FAILED, IDS_RESTORE_FAILED_CAPTION, kError}},
+         // Accepted on an earlier attempt at another controller: the flag outlives a failed
+         // connection procedure.
+         [](CBaseDlg& frame) { frame.SetManClrCalcErr(1); },
+         {Confirm(L"K20", L"2.50", L"4.40"), kStart,
+          VersionUp(IDS_RESTORE_FAILED, IDS_RESTORE_FAILED_CAPTION, kError)},
          kAllPages,
          IDOK,
          [](const Outcome& outcome)
@@ -487,14 +500,16 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.finishModel, L"K20");
          }},
         {"ClearByHand",
-         V3Controller,
+         [](stSimConfig& config) { V3Controller(config, "01"); },
          false,
-         SetManClrCalcErr,
-         {IDYES, IDOK},
-         {kConfirm, {IDS_CLEAR_BY_HAND, IDS_CLEAR_BY_HAND_CAPTION, kError}},
+         {},
+         Boxes(kV3Questions, {Ask(IDS_CALC_ERROR_QUESTION, IDYES), kStart,
+                              VersionUp(IDS_CLEAR_BY_HAND, IDS_CLEAR_BY_HAND_CAPTION, kError)}),
          kAllPages,
          IDOK,
-         [](const Outcome& outcome) {
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "SHRS"), 0U);
              ImageArrivedWhole(outcome, outcome.frame.GetV3FWUpdateDataPtr(),
                                outcome.frame.GetV3FWUpdateDataSize());
          }},
@@ -502,8 +517,7 @@ std::vector<UpdateRow> Rows()
          [](stSimConfig& config) { V4Controller(config, "00"); },
          false,
          {},
-         {IDNO},
-         {kConfirm},
+         {kV4WebConfirm, VersionUp(IDS_VERUP_CONFIRM, IDS_QUESTION_CAPTION, kQuestion, IDNO)},
          kPagesUpToVersionUp,
          IDCANCEL,
          [](const Outcome& outcome)
@@ -515,8 +529,7 @@ std::vector<UpdateRow> Rows()
          [](stSimConfig& config) { InUpdateMode(config, "0002"); },
          false,
          {},
-         {IDYES, IDOK},
-         {kConfirm, {IDS_UNSUPPORTED_PLC, IDS_UNSUPPORTED_PLC_CAPTION, kError}},
+         {kStart, VersionUp(IDS_UNSUPPORTED_PLC, IDS_UNSUPPORTED_PLC_CAPTION, kError)},
          kPagesUpToVersionUp,
          IDCANCEL,
          [](const Outcome& outcome)
@@ -532,8 +545,7 @@ std::vector<UpdateRow> Rows()
          },
          false,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kFailed},
+         {kV4WebConfirm, kStart, kFailed},
          kPagesUpToVersionUp,
          IDCANCEL,
          [](const Outcome& outcome)
@@ -550,8 +562,7 @@ std::vector<UpdateRow> Rows()
          },
          false,
          {},
-         {IDYES, IDOK},
-         {kConfirm, kFailed},
+         {kV4WebConfirm, kStart, kFailed},
          kPagesUpToVersionUp,
          IDCANCEL,
          [](const Outcome& outcome)
