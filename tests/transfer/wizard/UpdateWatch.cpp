@@ -1,6 +1,7 @@
 #include "tests/transfer/wizard/UpdateWatch.h"
 
 #include "frame/ResourceIds.h"
+#include "platform/ui/Paint.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowTree.h"
 
@@ -72,12 +73,20 @@ void UpdateWatch::WindowChanged(HWND window, WindowChange change)
 {
     if (change == WindowChange::Visible && IsPage(window) && window->visible)
         m_pages.push_back(window->templateId);
-    if (change == WindowChange::Progress && window->id == IDC_PRG_VERUP && window->parent != nullptr &&
-        window->parent->templateId == IDD_VERUP_DLG)
+    const HWND page = window->parent;
+    if (change == WindowChange::Progress && window->id == IDC_PRG_VERUP && page != nullptr &&
+        page->templateId == IDD_VERUP_DLG)
     {
         if (m_bar.empty() || m_bar.back().position != window->position)
-            m_bar.push_back({window->position, m_inner.NowMs()});
+        {
+            m_bar.push_back({window->position, m_inner.NowMs(), m_painted});
+            m_painted = false;
+            InvalidateWindow(page);
+        }
         ArmedTimers();
     }
+    if (change == WindowChange::Painted && window->kind == WindowKind::Dialog &&
+        window->templateId == IDD_VERUP_DLG)
+        m_painted = true;
     m_inner.WindowChanged(window, change);
 }

@@ -2,7 +2,9 @@
 // Stands between the window layer and the backend that shows the wizard and notes what a user
 // would see of the update: the pages in the order they came up, every position of the version-up
 // page's bar, and for each message box where the bar stood and how many of the page's step timers
-// were armed. Everything is passed on unchanged.
+// were armed. Like a display it asks for the page to be repainted whenever the bar moves, and
+// notes whether the page got painted before the bar moved again. Everything else is passed on
+// unchanged.
 #include "platform/ui/Backend.h"
 
 #include <cstdint>
@@ -16,6 +18,7 @@ class UpdateWatch : public UiBackend
     {
         int position;
         std::uint64_t atMs;
+        bool paintedBefore; // the page was painted since the bar moved before
     };
     struct BoxMoment
     {
@@ -65,4 +68,5 @@ class UpdateWatch : public UiBackend
     std::vector<BarMoment> m_bar;
     std::vector<BoxMoment> m_boxes;
     int m_mostArmed = 0;
+    bool m_painted = true;
 };

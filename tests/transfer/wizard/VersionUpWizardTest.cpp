@@ -322,6 +322,15 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.controller.web.dataFrames, static_cast<std::size_t>(kWebBlocks));
              // The first poll is answered (80 straight to 100); the web step follows the percentage.
              EXPECT_EQ(Positions(outcome.watch), Joined(BarUpToTheAnswer(), WebBar(kWebBlocks)));
+             // Between two blocks that move the bar the window's messages are handled: the page
+             // asked to repaint after one block has been painted before the next.
+             const std::vector<UpdateWatch::BarMoment>& moves = outcome.watch.BarMoves();
+             const auto webStart =
+                 std::find_if(moves.begin(), moves.end(),
+                              [](const UpdateWatch::BarMoment& move) { return move.position == 10; });
+             ASSERT_NE(webStart, moves.end());
+             for (auto move = webStart + 2; move != moves.end(); ++move)
+                 EXPECT_TRUE(move->paintedBefore) << "before the bar moved to " << move->position;
              EXPECT_EQ(outcome.finishModel, L"K30E");
          }},
         {"V3ModelWithoutWebServer",
