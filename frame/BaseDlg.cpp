@@ -26,9 +26,13 @@ CBaseDlg::CBaseDlg(int nLanguage, CWnd* pParent) : CDialogEx(IDD, pParent), m_nL
 {
     LoadLanguageLibrary();
     InitFlag();
+    CreateStepLook();
 }
 
-CBaseDlg::~CBaseDlg() = default;
+CBaseDlg::~CBaseDlg()
+{
+    ReleaseStepLook();
+}
 
 void CBaseDlg::LoadLanguageLibrary()
 {
@@ -94,6 +98,8 @@ const MessageMap* CBaseDlg::GetMessageMap() const
 {
     static const MessageMap map(CDialogEx::GetMessageMap(),
                                 {
+                                    msgmap::Paint(&CBaseDlg::OnPaint),
+                                    msgmap::CtlColor(&CBaseDlg::OnCtlColor),
                                     msgmap::Command(BN_CLICKED, IDC_BTN_NEXT, &CBaseDlg::OnBnClickedNext),
                                     msgmap::Command(BN_CLICKED, IDC_BTN_BACK, &CBaseDlg::OnBnClickedBack),
                                     msgmap::Command(BN_CLICKED, IDC_BTN_TOP, &CBaseDlg::OnBnClickedTop),

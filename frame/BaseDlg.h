@@ -44,6 +44,11 @@ class CBaseDlg : public CDialogEx
     LRESULT OnModeChgEnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnVersionUpEnd(WPARAM wParam, LPARAM lParam);
 
+    // The step column: the pictures in their areas, the step names on the frame's background, the
+    // current step's marker in its colour and the others in the button face.
+    void OnPaint();
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+
     void SetEnableBtnNext(BOOL bEnable);
     void SetEnableBtnBack(BOOL bEnable);
     // Cancel and the system menu's Close together.
@@ -139,6 +144,11 @@ class CBaseDlg : public CDialogEx
     // Resets the wizard state to that of a new run; the language, the payloads and the pages stay.
     void InitFlag();
     void LoadLanguageLibrary();
+    // The marker brushes, the step images and the icon from the language library; released once,
+    // when the frame goes.
+    void CreateStepLook();
+    void ReleaseStepLook();
+    CBrush& MarkerBrush(int markerId);
 
     // Creates the five page windows, places them beside the step labels and hides them.
     void CreateChildDlg();

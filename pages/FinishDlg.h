@@ -1,5 +1,6 @@
 #pragma once
-// The wizard's last page: the outcome of the update.
+// The wizard's last page: the outcome of the update, the controller's model and the version it
+// had before with the version it was brought to.
 #include "frame/ResourceIds.h"
 #include "platform/ui/Dialog.h"
 
@@ -9,4 +10,15 @@ class CFinishDlg : public CDialogEx
     static constexpr UINT IDD = IDD_FINISH_DLG;
 
     CFinishDlg() : CDialogEx(IDD) {}
+
+    // Shown: the texts are made again from the frame's state. Hidden: nothing changes.
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+
+    const MessageMap* GetMessageMap() const override;
+
+    CString m_strPlcName; // 8039: the model name
+    CString m_strResult;  // 8026: the version before and the target version
+
+  protected:
+    void DoDataExchange(CDataExchange* dx) override;
 };

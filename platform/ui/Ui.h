@@ -13,5 +13,6 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/VisualLook.h"
 #include "platform/ui/WinUser.h"
 #include "platform/ui/Wnd.h"

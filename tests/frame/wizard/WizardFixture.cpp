@@ -76,11 +76,9 @@ bool WizardTest::Give(WizardEvent event)
     {
     case WizardEvent::TickPrepared:
         taken = m_driver.Tick(PageControl(8501, kPreparedCheck), true);
-        m_frame.SetEnableBtnNext(TRUE); // as the page does when its box is ticked
         break;
     case WizardEvent::TickModeChecked:
         taken = m_driver.Tick(PageControl(8503, kModeCheck), true);
-        m_frame.SetEnableBtnNext(TRUE);
         break;
     case WizardEvent::ChooseSecondOption:
         taken = m_driver.Click(PageControl(8502, kSecondOption));
@@ -133,6 +131,8 @@ void WizardTest::ReachPage(int page)
     {
         if (ShownPage() == page)
             return;
+        if (from < ShownPage())
+            continue; // this part of the road lies behind
         ASSERT_EQ(ShownPage(), from) << "on the way to " << page;
         ASSERT_TRUE(Give(event)) << NameOf(event);
     }
