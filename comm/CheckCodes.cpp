@@ -6,6 +6,7 @@
 #include "comm/ResultCodes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace
@@ -21,24 +22,54 @@ constexpr std::string_view kContinues = "&";
 constexpr std::string_view kEnds = "\r";
 constexpr std::string_view kContinuesTerminator = "&\r";
 
-std::uint16_t Crc16(std::string_view text)
+// The CRC step of each byte value, and in table k the same byte followed by k zero bytes, so that a
+// frame costs one step per eight characters instead of eight bit steps per character: a data
+// frame of the web content is over 4,000 characters.
+constexpr std::size_t kCrcSlices = 8;
+using CrcTables = std::array<std::array<std::uint16_t, 256>, kCrcSlices>;
+
+constexpr CrcTables kCrcTables = []
 {
-    std::uint16_t crc = kCrcInitial;
-    for (const char ch : text)
+    CrcTables tables{};
+    for (unsigned value = 0; value < 256; ++value)
     {
-        unsigned bits = static_cast<unsigned char>(ch);
+        unsigned crc = value;
         for (int bit = 0; bit < 8; ++bit)
         {
-            const bool low = ((bits ^ crc) & 1U) != 0;
-            crc = static_cast<std::uint16_t>(crc >> 1);
-            if (low)
-            {
-                crc ^= kCrcPolynomial;
-            }
-            bits >>= 1;
+            crc = (crc & 1U) != 0 ? (crc >> 1) ^ kCrcPolynomial : crc >> 1;
+        }
+        tables[0][value] = static_cast<std::uint16_t>(crc);
+    }
+    for (std::size_t k = 1; k < kCrcSlices; ++k)
+    {
+        for (unsigned value = 0; value < 256; ++value)
+        {
+            const std::uint16_t before = tables[k - 1][value];
+            tables[k][value] = static_cast<std::uint16_t>((before >> 8) ^ tables[0][before & 0xFFU]);
         }
     }
-    return crc;
+    return tables;
+}();
+
+// Least significant bit first: each character's bits enter from the low end.
+std::uint16_t Crc16(std::string_view text)
+{
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned crc = kCrcInitial;
+    std::size_t i = 0;
+    for (; i + kCrcSlices <= text.size(); i += kCrcSlices)
+    {
+        // The CRC meets the first two characters; the other six only go through their tables.
+        const unsigned first = crc ^ (byteAt(i) | (unsigned{byteAt(i + 1)} << 8));
+        crc = kCrcTables[7][first & 0xFFU] ^ kCrcTables[6][first >> 8] ^ kCrcTables[5][byteAt(i + 2)] ^
+              kCrcTables[4][byteAt(i + 3)] ^ kCrcTables[3][byteAt(i + 4)] ^ kCrcTables[2][byteAt(i + 5)] ^
+              kCrcTables[1][byteAt(i + 6)] ^ kCrcTables[0][byteAt(i + 7)];
+    }
+    for (; i < text.size(); ++i)
+    {
+        crc = (crc >> 8) ^ kCrcTables[0][(crc ^ byteAt(i)) & 0xFFU];
+    }
+    return static_cast<std::uint16_t>(crc);
 }
 
 std::uint8_t Bcc(std::string_view text)
@@ -99,6 +130,20 @@ stCheckText MakeCrc(std::string_view frame)
     const Coverage coverage = CoverageOf(frame, kCrcDigits);
     return {FormatHex4(Crc16(frame.substr(0, coverage.length))) + std::string(coverage.terminator),
             coverage.length};
+}
+
+std::string CloseCrcFrame(std::string body, bool continues)
+{
+    // The check code over the body alone, then "&" in front of the CR of a frame that continues:
+    // the same frame as the body with the place holder "    &", without copying the body.
+    const stCheckText check = MakeCrc(body);
+    body.resize(check.coveredLength);
+    body += check.checkText;
+    if (continues)
+    {
+        body.insert(body.size() - kEnds.size(), kContinues);
+    }
+    return body;
 }
 
 stCheckText MakeBcc(std::string_view frame)

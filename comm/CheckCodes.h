@@ -19,3 +19,7 @@ struct stCheckText
 //   other  a body that ends the message: all of it is covered
 stCheckText MakeCrc(std::string_view frame);
 stCheckText MakeBcc(std::string_view frame);
+
+// A ">@" frame as sent: the body, its CRC and CR; a body that continues gets "&" between the CRC
+// and the CR (the CRC covers the body alone either way). The body is completed in place.
+std::string CloseCrcFrame(std::string body, bool continues);

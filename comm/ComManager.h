@@ -89,6 +89,17 @@ class CComManager
     int EnterFWUpdateMode(std::wstring generation, std::wstring targetVersion);
     int SendBinaryImage(std::uint32_t length, const unsigned char* image);
 
+    // Web content (transfer/), after WriteROMFile, on an open port; called once per block with
+    // wBlock = 1, 2, 3, ... Block 1 opens the work file, counts the blocks and answers the
+    // controller's two challenges; every block then sends the next 4,000 characters of the text.
+    // nPercent is wBlock x 100 / block count, and 100 once the work file is closed and removed
+    // (after the last block, or after any failure). kResultOk, kResultWriteFailed (no work file or
+    // no text for the block), kResultWrongReply, kResultCrcMismatch or the transaction's code.
+    int SendWebBlock(std::uint16_t wBlock, int& nPercent);
+    // A reply of the web exchange: at least minimumLength bytes, no "!" at character 7, a matching
+    // CRC.
+    int TakeWebReply(int minimumLength) const;
+
     std::wstring m_strPortPath;
     SerialHandle m_hComm;
     char m_szRecvBuf[kRecvBufSize];
@@ -102,4 +113,9 @@ class CComManager
   private:
     // The reply as received; m_nRecvLen is taken only as far as the buffer goes.
     std::string_view ReplyText() const;
+    // Frames A, B and C of block 1.
+    int OpenWebExchange();
+    // One ">@" frame of the web exchange and the checks of its reply.
+    int ExchangeWebFrame(std::string body, bool continues, int minimumReplyLength);
+    void CloseRomFile();
 };

@@ -10,6 +10,7 @@ const std::vector<stSimCommand>& SimCommands()
         {SimFamily::Crc, "2FMODSP", false, false, "MODSP", "2FMODSP", AnswerModeChange},
         {SimFamily::Crc, "2DSHRS02", false, false, "SHRS", "2DSHRS", AnswerSettingsCheck},
         {SimFamily::Crc, "38FWUD", true, true, "FWUD", "38FWUD", AnswerUpdateModeOpening},
+        {SimFamily::Crc, "1FWEBW10", false, true, "WEBW", "1FWEBW", AnswerWebOpening},
         {SimFamily::Extended, "RCCL00001023", false, false, "RCCL", "", AnswerReadWL},
         {SimFamily::Extended, "RCCR00002047", false, false, "RCCR", "", AnswerReadWR},
         {SimFamily::Extended, "WCCL00001023", true, true, "WCCL", "", AnswerWriteWL},

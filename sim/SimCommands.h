@@ -35,6 +35,9 @@ SimAnswer AnswerUpdateModeOpening(CSimController& controller, const stSimFrame& 
 // is over it reports the new firmware version.
 bool SimRestarting(CSimController& controller);
 
+// Web content: frame A opens the exchange; frames B, C and the data frames follow from it.
+SimAnswer AnswerWebOpening(CSimController& controller, const stSimFrame& frame);
+
 // Word areas.
 SimAnswer AnswerReadWL(CSimController& controller, const stSimFrame& frame);
 SimAnswer AnswerReadWR(CSimController& controller, const stSimFrame& frame);

@@ -2,6 +2,7 @@
 // What the simulated controller reports and holds, and the faults it puts on the line. Tests fill
 // the struct; rz4sim fills it from its flags.
 #include "sim/SimUpdate.h"
+#include "sim/SimWeb.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,7 @@ struct stSimConfig
     std::vector<std::uint16_t> wr; // WR0 to WR2047
     stSimFaults faults;
     stSimUpdateConfig update;
+    stSimWebConfig web;
 };
 
 // A configuration with distinct words in both areas, so that a word moved or lost shows.

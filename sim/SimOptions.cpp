@@ -66,6 +66,22 @@ Setter Integer(int stSimFaults::*field)
     { return ReadNumber(value, options.config.faults.*field); };
 }
 
+Setter Challenge(std::optional<std::uint16_t> stSimWebConfig::*field)
+{
+    return [field](stSimOptions& options, const std::string& value) -> std::string
+    {
+        std::uint16_t word = 0;
+        const char* end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, word, 16);
+        if (value.size() != 4 || error != std::errc() || stop != end)
+        {
+            return "expected 4 hex digits: " + value;
+        }
+        options.config.web.*field = word;
+        return {};
+    };
+}
+
 // Up to count whitespace-separated hex words; the words not given are 0.
 Setter WordsFromFile(std::vector<std::uint16_t> stSimConfig::*field, std::size_t count)
 {
@@ -196,6 +212,32 @@ const std::vector<stFlag>& Flags()
         {"--restart-ms", "M", "silence after the image before the new version is reported (default 5000)",
          [](stSimOptions& options, const std::string& value)
          { return ReadNumber(value, options.config.update.restartSilenceMs); }},
+        {"--web-challenge1", "XXXX",
+         "challenge word of the reply to web frame A, 4 hex digits (default: random)",
+         Challenge(&stSimWebConfig::challenge1)},
+        {"--web-challenge2", "XXXX", "challenge word of the reply to web frame B (default: random)",
+         Challenge(&stSimWebConfig::challenge2)},
+        {"--web-lower-case", nullptr, "write the challenge digits in lower case",
+         [](stSimOptions& options, const std::string&) -> std::string
+         {
+             options.config.web.lowerCase = true;
+             return {};
+         }},
+        {"--web-key-base", "HEX32",
+         "key base the answer in web frame C must be made with (default: the build's)",
+         [](stSimOptions& options, const std::string& value) -> std::string
+         {
+             const std::optional<SimKeyBase> keyBase = ParseSimKeyBase(value);
+             if (!keyBase)
+             {
+                 return "expected 32 hex digits: " + value;
+             }
+             options.config.web.keyBase = *keyBase;
+             return {};
+         }},
+        {"--web-error-at", "K", "error reply to web frame K (1: A, 2: B, 3: C, 4: the first data frame)",
+         [](stSimOptions& options, const std::string& value)
+         { return ReadNumber(value, options.config.web.errorReplyAt); }},
         {"--fd", "N", "serve this pseudo-terminal master descriptor instead of making a pair",
          [](stSimOptions& options, const std::string& value) -> std::string
          {
@@ -276,6 +318,9 @@ std::string SimUsage()
                         "to open is its name without \"/dev/\"), then answers until interrupted. Every\n"
                         "frame received is checked; the exit status is 1 when any broke the protocol.\n"
                         "Frames are numbered from 1 in the order received.\n"
+                        "Web content: the replies to frames A and B are 17 bytes with the challenge's\n"
+                        "4 hex digits at characters 7 to 10; frame C and the data frames get a 13-byte\n"
+                        "acknowledgement. A wrong answer in frame C gets an error reply.\n"
                         "Command names for --error-reply-to: " +
                         SimCommandNames() + "\n\n";
     for (const stFlag& flag : Flags())

@@ -3,6 +3,7 @@
 #include "sim/SimFrame.h"
 #include "sim/SimReply.h"
 #include "sim/SimUpdate.h"
+#include "sim/SimWeb.h"
 
 #include <cstddef>
 #include <optional>
@@ -51,5 +52,6 @@ struct stSimState
     SimHandler rawHandler = nullptr; // takes the raw frame that the splitter was told to expect
     stSimMemoryState memory;
     stSimUpdateState update;
+    stSimWebState web;
     bool hungUp = false;
 };

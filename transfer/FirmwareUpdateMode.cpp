@@ -14,7 +14,6 @@ namespace
 
 constexpr std::string_view kOpeningHead = ">@EEE00#38FWUD KorvantisDeviceZORQ RZ4-V";
 constexpr std::string_view kContinuationHead = ">@EEE01 KorvantisDeviceZORQ RZ4-V";
-constexpr std::string_view kCrcPlaceHolder = "    &";
 
 // Renumbering keeps the first five characters of the continuation template and its last 32; with
 // a five-character version that replaces exactly the two number digits.
@@ -47,15 +46,6 @@ std::string Numbered(const std::string& continuation, int k)
            continuation.substr(tailAt);
 }
 
-// The frame as sent: a body that continues gets the place holder, which the check code and "&"
-// then replace; the last body is closed with its check code alone.
-std::string Closed(const std::string& body, bool continues)
-{
-    const std::string text = continues ? body + std::string(kCrcPlaceHolder) : body;
-    const stCheckText check = MakeCrc(text);
-    return text.substr(0, check.coveredLength) + check.checkText;
-}
-
 } // namespace
 
 int CComManager::EnterFWUpdateMode(std::wstring generation, std::wstring targetVersion)
@@ -78,7 +68,8 @@ int CComManager::EnterFWUpdateMode(std::wstring generation, std::wstring targetV
     };
 
     const stRandomHex openingFiller = MakeRandomHex();
-    int result = exchangeContinued(Closed(std::string(kOpeningHead) + version + openingFiller.hexText, true));
+    int result =
+        exchangeContinued(CloseCrcFrame(std::string(kOpeningHead) + version + openingFiller.hexText, true));
     if (result != kResultOk)
     {
         return result;
@@ -94,7 +85,7 @@ int CComManager::EnterFWUpdateMode(std::wstring generation, std::wstring targetV
     const std::string continuation = std::string(kContinuationHead) + version;
     for (int k = 1; k < frameCount; ++k)
     {
-        result = exchangeContinued(Closed(Numbered(continuation, k) + MakeRandomHex().hexText, true));
+        result = exchangeContinued(CloseCrcFrame(Numbered(continuation, k) + MakeRandomHex().hexText, true));
         if (result != kResultOk)
         {
             return result;
@@ -102,7 +93,7 @@ int CComManager::EnterFWUpdateMode(std::wstring generation, std::wstring targetV
     }
 
     // The last frame must be answered, but what the answer says is not looked at.
-    const std::string last =
-        Closed(Numbered(continuation, frameCount < 2 ? 1 : frameCount) + MakeRandomHex().hexText, false);
+    const std::string last = CloseCrcFrame(
+        Numbered(continuation, frameCount < 2 ? 1 : frameCount) + MakeRandomHex().hexText, false);
     return SendRecv(last.data(), static_cast<int>(last.size()));
 }

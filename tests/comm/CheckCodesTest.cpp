@@ -3,9 +3,11 @@
 
 #include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
+#include "sim/SimCheckCodes.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace
@@ -170,6 +172,34 @@ TEST(CheckReplyLength, OutOfRangeLengthIsBoundedByTheBuffer)
         manager.m_nRecvLen = length;
         EXPECT_EQ(manager.CheckCrc(), length < 0 ? kResultCrcMismatch : kResultOk) << length;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Every length, so that the characters taken eight at a time and the ones left over both count:
+// the CRC must agree with the simulator's, which goes bit by bit.
+TEST(MakeCrcTest, AgreesWithTheBitwiseCrcAtEveryLength)
+{
+    std::mt19937 random(0xC0FFEEU);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (std::size_t length = 0; length <= 4011; length += length < 40 ? 1 : 397)
+    {
+        std::string text(length, '\0');
+        for (char& ch : text)
+            ch = static_cast<char>(byte(random));
+
+        ASSERT_EQ(MakeCrc(text).checkText, SimCrcDigits(text) + "\r") << "length " << length;
+    }
+}
+
+TEST(CloseCrcFrameTest, PutsTheCrcOverTheBodyAndAmpersandOnlyOnAFrameThatContinues)
+{
+    EXPECT_EQ(CloseCrcFrame(">@EEE00#2FMODSP", false), ">@EEE00#2FMODSP81D0\r");
+    EXPECT_EQ(CloseCrcFrame(">@EEE00#2FMODSP", true), ">@EEE00#2FMODSP81D0&\r");
+    EXPECT_EQ(CloseCrcFrame(">@EEE00#30STRD00", true), ">@EEE00#30STRD0043F1&\r");
 }
 
 } // namespace
