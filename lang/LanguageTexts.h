@@ -67,3 +67,11 @@ struct LanguageTexts
 
 const LanguageTexts& EnglishTexts();
 const LanguageTexts& JapaneseTexts();
+const LanguageTexts& ChineseSimplifiedTexts();
+const LanguageTexts& ChineseTraditionalTexts();
+const LanguageTexts& KoreanTexts();
+const LanguageTexts& SpanishTexts();
+const LanguageTexts& ItalianTexts();
+const LanguageTexts& GermanTexts();
+const LanguageTexts& FrenchTexts();
+const LanguageTexts& ThaiTexts();
