@@ -53,7 +53,7 @@ const LanguageTexts& GermanTexts()
             {
                 .title = L"Das Firmware-Update der Steuerung ist abgeschlossen.",
                 .modelLabel = L"Modell:",
-                .closingHint = L"Klicken Sie auf „Fertig stellen“, um das Programm zu beenden, oder auf „Neu "
+                .closingHint = L"Klicken Sie auf „Fertig\u00A0stellen“, um das Programm zu beenden, oder auf „Neu\u00A0"
                                L"beginnen“, um eine weitere Steuerung zu aktualisieren.",
             },
         .strings =

@@ -45,7 +45,7 @@ const LanguageTexts& SpanishTexts()
                 .title = L"Compruebe el modo de funcionamiento del controlador.",
                 .instructions = L"El controlador se detiene durante la actualización. Asegúrese de que la máquina "
                                 L"que controla está en un estado seguro y ponga el controlador en modo PROG.",
-                .confirmed = L"He comprobado el modo de funcionamiento y la máquina está en un estado seguro.",
+                .confirmed = L"He comprobado el modo y la máquina está en un estado seguro.",
             },
         .versionUp = {.modelLabel = L"Modelo:"},
         .finish =
