@@ -18,7 +18,8 @@ CRz4Cpu_VersionUpToolApp theApp;
 int main(int argc, char** argv)
 {
     // Read before any window exists: a command line that cannot be followed shows none.
-    const CommandLine commandLine = ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), UserLocale());
+    const CommandLine commandLine =
+        ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), UserLocale());
     if (!commandLine.error.empty())
     {
         std::fputs(commandLine.error.c_str(), stderr);

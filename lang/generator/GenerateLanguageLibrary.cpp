@@ -25,9 +25,15 @@ const LanguageTexts* TextsFor(std::string_view code)
         const LanguageTexts& (*texts)();
     };
     static constexpr Language kLanguages[] = {
-        {"en", EnglishTexts},    {"ja", JapaneseTexts},          {"zh_CN", ChineseSimplifiedTexts},
-        {"zh_TW", ChineseTraditionalTexts}, {"ko", KoreanTexts}, {"es", SpanishTexts},
-        {"it", ItalianTexts},    {"de", GermanTexts},            {"fr", FrenchTexts},
+        {"en", EnglishTexts},
+        {"ja", JapaneseTexts},
+        {"zh_CN", ChineseSimplifiedTexts},
+        {"zh_TW", ChineseTraditionalTexts},
+        {"ko", KoreanTexts},
+        {"es", SpanishTexts},
+        {"it", ItalianTexts},
+        {"de", GermanTexts},
+        {"fr", FrenchTexts},
         {"th", ThaiTexts},
     };
     for (const Language& language : kLanguages)

@@ -19,16 +19,18 @@ const LanguageTexts& GermanTexts()
             },
         .preparation =
             {
-                .intro = L"Dieses Programm aktualisiert die Firmware der CPU-Einheit der Steuerung auf folgende "
-                         L"Versionen:",
+                .intro =
+                    L"Dieses Programm aktualisiert die Firmware der CPU-Einheit der Steuerung auf folgende "
+                    L"Versionen:",
                 .v4Label = L"V4-CPU-Einheiten:",
                 .lcLabel = L"LC-CPU-Einheiten:",
                 .manualsIntro = L"Lesen Sie vor dem Start die folgenden Handbücher:",
                 .manualLink = L"Handbuch zum Firmware-Update",
                 .ethernetManualLink = L"Handbuch Ethernet-Funktionen",
                 .programmingManualLink = L"Programmierhandbuch",
-                .checklist = L"Sichern Sie Programm und Daten der Steuerung, verbinden Sie die Steuerung über das "
-                             L"USB-Kabel mit diesem PC und lassen Sie sie eingeschaltet.",
+                .checklist =
+                    L"Sichern Sie Programm und Daten der Steuerung, verbinden Sie die Steuerung über das "
+                    L"USB-Kabel mit diesem PC und lassen Sie sie eingeschaltet.",
                 .prepared = L"Ich habe die Handbücher gelesen und diese Vorbereitungen getroffen.",
             },
         .connection =
@@ -43,9 +45,10 @@ const LanguageTexts& GermanTexts()
         .modeCheck =
             {
                 .title = L"Prüfen Sie die Betriebsart der Steuerung.",
-                .instructions = L"Während des Updates hält die Steuerung an. Stellen Sie sicher, dass sich die "
-                                L"gesteuerte Maschine in einem sicheren Zustand befindet, und schalten Sie die "
-                                L"Steuerung in die Betriebsart PROG.",
+                .instructions =
+                    L"Während des Updates hält die Steuerung an. Stellen Sie sicher, dass sich die "
+                    L"gesteuerte Maschine in einem sicheren Zustand befindet, und schalten Sie die "
+                    L"Steuerung in die Betriebsart PROG.",
                 .confirmed = L"Ich habe die Betriebsart geprüft; die Maschine ist in einem sicheren Zustand.",
             },
         .versionUp = {.modelLabel = L"Modell:"},
@@ -53,8 +56,9 @@ const LanguageTexts& GermanTexts()
             {
                 .title = L"Das Firmware-Update der Steuerung ist abgeschlossen.",
                 .modelLabel = L"Modell:",
-                .closingHint = L"Klicken Sie auf „Fertig\u00A0stellen“, um das Programm zu beenden, oder auf „Neu\u00A0"
-                               L"beginnen“, um eine weitere Steuerung zu aktualisieren.",
+                .closingHint =
+                    L"Klicken Sie auf „Fertig\u00A0stellen“, um das Programm zu beenden, oder auf „Neu\u00A0"
+                    L"beginnen“, um eine weitere Steuerung zu aktualisieren.",
             },
         .strings =
             {
@@ -63,28 +67,29 @@ const LanguageTexts& GermanTexts()
                 {IDS_QUESTION_CAPTION, L"Bestätigung"},
                 {IDS_TARGET_VERSION, L"Firmware-Version %s"},
                 {IDS_VERSION_LINE, L"Firmware-Version: %s \u2192 %s"},
-                {IDS_VERUP_CONFIRM,
-                 L"Firmware-Update jetzt starten?\n\nTrennen Sie das Kabel nicht und schalten Sie die Steuerung "
-                 L"nicht aus, bis das Update abgeschlossen ist."},
+                {IDS_VERUP_CONFIRM, L"Firmware-Update jetzt starten?\n\nTrennen Sie das Kabel nicht und "
+                                    L"schalten Sie die Steuerung "
+                                    L"nicht aus, bis das Update abgeschlossen ist."},
                 {IDS_STATUS_READY, L"Klicken Sie auf „Weiter“, um das Update zu starten."},
                 {IDS_STATUS_SENDING_FW, L"Firmware wird an die Steuerung übertragen..."},
                 {IDS_STATUS_RESTARTING, L"Firmware übertragen. Die Steuerung startet neu..."},
                 {IDS_STATUS_WAITING, L"Warten auf Antwort der Steuerung..."},
                 {IDS_VERUP_DONE, L"Das Firmware-Update wurde erfolgreich abgeschlossen."},
                 {IDS_VERUP_DONE_CAPTION, L"Update abgeschlossen"},
-                {IDS_MODE_CHANGE_QUESTION,
-                 L"Die Steuerung ist in der Betriebsart RUN.\nFür das Update muss sie in die Betriebsart PROG "
-                 L"geschaltet werden. Jetzt umschalten?"},
+                {IDS_MODE_CHANGE_QUESTION, L"Die Steuerung ist in der Betriebsart RUN.\nFür das Update muss "
+                                           L"sie in die Betriebsart PROG "
+                                           L"geschaltet werden. Jetzt umschalten?"},
                 {IDS_STATUS_WEB_START, L"Firmware aktualisiert. Webserver-Inhalte werden vorbereitet..."},
                 {IDS_STATUS_WEB_SENDING, L"Webserver-Inhalte werden an die Steuerung übertragen..."},
                 {IDS_SETTINGS_QUESTION,
                  L"Bei dieser Firmware-Version müssen vor dem Update die Einstellungen der Steuerung geprüft "
                  L"werden.\nEinstellungen jetzt aus der Steuerung lesen?"},
-                {IDS_VERUP_NOTICE,
-                 L"Trennen Sie während des Updates das Kabel nicht und schalten Sie die Steuerung nicht aus. Die "
-                 L"Steuerung startet während des Updates selbstständig neu."},
-                {IDS_CONNECT_CONFIRM, L"Modell: %s\nAktuelle Firmware-Version: %s\nNeue Firmware-Version: %s\n\n"
-                                      L"Klicken Sie auf „OK“, um diese Steuerung zu aktualisieren."},
+                {IDS_VERUP_NOTICE, L"Trennen Sie während des Updates das Kabel nicht und schalten Sie die "
+                                   L"Steuerung nicht aus. Die "
+                                   L"Steuerung startet während des Updates selbstständig neu."},
+                {IDS_CONNECT_CONFIRM,
+                 L"Modell: %s\nAktuelle Firmware-Version: %s\nNeue Firmware-Version: %s\n\n"
+                 L"Klicken Sie auf „OK“, um diese Steuerung zu aktualisieren."},
                 {IDS_PAGE_NOT_CREATED,
                  L"Eine Seite des Assistenten kann nicht angezeigt werden. Das Programm wird beendet."},
                 {IDS_PORT_NOT_OPENED,
@@ -102,16 +107,18 @@ const LanguageTexts& GermanTexts()
                  L"Die Kommunikation mit der Steuerung ist fehlgeschlagen.\nPrüfen Sie das Kabel und die "
                  L"Spannungsversorgung der Steuerung und versuchen Sie es erneut."},
                 {IDS_CONNECT_FAILED_CAPTION, L"Kommunikationsfehler"},
-                {IDS_V2_RUNNING, L"Die Steuerung ist in der Betriebsart RUN. Schalten Sie sie in die Betriebsart "
-                                 L"PROG und versuchen Sie es erneut."},
+                {IDS_V2_RUNNING,
+                 L"Die Steuerung ist in der Betriebsart RUN. Schalten Sie sie in die Betriebsart "
+                 L"PROG und versuchen Sie es erneut."},
                 {IDS_V2_RUNNING_CAPTION, L"Steuerung in Betrieb"},
                 {IDS_NO_ANSWER_AFTER_RESTART,
-                 L"Die Steuerung antwortet nach dem Neustart nicht.\nPrüfen Sie Kabel und Spannungsversorgung "
+                 L"Die Steuerung antwortet nach dem Neustart nicht.\nPrüfen Sie Kabel und "
+                 L"Spannungsversorgung "
                  L"und klicken Sie dann auf „Wiederholen“. Mit „Abbrechen“ brechen Sie das Update ab."},
                 {IDS_NO_ANSWER_AFTER_RESTART_CAPTION, L"Keine Antwort der Steuerung"},
-                {IDS_VERUP_FAILED,
-                 L"Das Firmware-Update ist fehlgeschlagen.\nPrüfen Sie das Kabel und die Spannungsversorgung der "
-                 L"Steuerung und führen Sie das Update erneut aus."},
+                {IDS_VERUP_FAILED, L"Das Firmware-Update ist fehlgeschlagen.\nPrüfen Sie das Kabel und die "
+                                   L"Spannungsversorgung der "
+                                   L"Steuerung und führen Sie das Update erneut aus."},
                 {IDS_VERUP_FAILED_CAPTION, L"Update-Fehler"},
                 {IDS_PAYLOAD_NOT_FOUND,
                  L"Die Firmware-Daten dieses Programms wurden nicht gefunden. Installieren Sie das Programm "
@@ -128,24 +135,27 @@ const LanguageTexts& GermanTexts()
                  L"konnten nicht in die Steuerung zurückgeschrieben werden.\nPrüfen Sie diese Bereiche und "
                  L"stellen Sie sie bei Bedarf neu ein."},
                 {IDS_RESTORE_FAILED_CAPTION, L"Wortbereiche nicht wiederhergestellt"},
-                {IDS_PAYLOAD_MALFORMED,
-                 L"Die Firmware-Daten dieses Programms sind beschädigt. Installieren Sie das Programm erneut."},
-                {IDS_PORT_IN_USE, L"Die Schnittstelle wird von einem anderen Programm verwendet.\nBeenden Sie das "
-                                  L"andere Programm und versuchen Sie es erneut."},
+                {IDS_PAYLOAD_MALFORMED, L"Die Firmware-Daten dieses Programms sind beschädigt. Installieren "
+                                        L"Sie das Programm erneut."},
+                {IDS_PORT_IN_USE,
+                 L"Die Schnittstelle wird von einem anderen Programm verwendet.\nBeenden Sie das "
+                 L"andere Programm und versuchen Sie es erneut."},
                 {IDS_CALC_ERROR_QUESTION,
-                 L"In der Steuerung ist eine Rechenfehler-Einstellung gesetzt, die das Update nicht automatisch "
+                 L"In der Steuerung ist eine Rechenfehler-Einstellung gesetzt, die das Update nicht "
+                 L"automatisch "
                  L"zurücksetzen kann.\nSetzen Sie sie nach dem Update von Hand zurück, wie im Handbuch zum "
                  L"Firmware-Update beschrieben.\nFortfahren?"},
                 {IDS_ERROR_SETTINGS_QUESTION,
                  L"Die Fehlereinstellungen der Steuerung können in ihrem aktuellen Zustand nicht automatisch "
-                 L"zurückgesetzt werden.\nSetzen Sie sie nach dem Update von Hand zurück, wie im Handbuch zum "
+                 L"zurückgesetzt werden.\nSetzen Sie sie nach dem Update von Hand zurück, wie im Handbuch "
+                 L"zum "
                  L"Firmware-Update beschrieben.\nFortfahren?"},
-                {IDS_CLEAR_BY_HAND,
-                 L"Das Update ist abgeschlossen.\nSetzen Sie jetzt die Rechenfehler-Einstellungen der Steuerung "
-                 L"von Hand zurück, wie im Handbuch zum Firmware-Update beschrieben."},
+                {IDS_CLEAR_BY_HAND, L"Das Update ist abgeschlossen.\nSetzen Sie jetzt die "
+                                    L"Rechenfehler-Einstellungen der Steuerung "
+                                    L"von Hand zurück, wie im Handbuch zum Firmware-Update beschrieben."},
                 {IDS_CLEAR_BY_HAND_CAPTION, L"Update abgeschlossen \u2013 manueller Schritt erforderlich"},
-                {IDS_V3_QUESTION,
-                 L"Für diese Steuerung ist die Firmware-Version %s vorgesehen.\nAuf diese Version aktualisieren?"},
+                {IDS_V3_QUESTION, L"Für diese Steuerung ist die Firmware-Version %s vorgesehen.\nAuf diese "
+                                  L"Version aktualisieren?"},
             },
     };
     return texts;

@@ -69,8 +69,9 @@ const LanguageTexts& KoreanTexts()
                 {IDS_STATUS_WAITING, L"컨트롤러의 응답을 기다리는 중입니다..."},
                 {IDS_VERUP_DONE, L"버전업이 정상적으로 완료되었습니다."},
                 {IDS_VERUP_DONE_CAPTION, L"버전업 완료"},
-                {IDS_MODE_CHANGE_QUESTION, L"컨트롤러가 RUN 모드입니다.\n버전업을 하려면 PROG 모드로 전환해야 "
-                                           L"합니다. 지금 전환하시겠습니까?"},
+                {IDS_MODE_CHANGE_QUESTION,
+                 L"컨트롤러가 RUN 모드입니다.\n버전업을 하려면 PROG 모드로 전환해야 "
+                 L"합니다. 지금 전환하시겠습니까?"},
                 {IDS_STATUS_WEB_START, L"펌웨어를 업데이트했습니다. 웹 서버 데이터를 준비하는 중입니다..."},
                 {IDS_STATUS_WEB_SENDING, L"컨트롤러로 웹 서버 데이터를 전송하는 중입니다..."},
                 {IDS_SETTINGS_QUESTION, L"이 펌웨어 버전은 버전업 전에 컨트롤러의 설정을 확인해야 합니다.\n"
@@ -82,15 +83,17 @@ const LanguageTexts& KoreanTexts()
                 {IDS_PAGE_NOT_CREATED, L"마법사 페이지를 표시할 수 없습니다. 도구를 종료합니다."},
                 {IDS_PORT_NOT_OPENED,
                  L"컨트롤러의 포트를 열 수 없습니다.\n컨트롤러가 연결되어 있고 전원이 켜져 있는지 "
-                 L"확인하십시오. 다른 프로그램이 포트를 사용 중이거나 포트를 사용할 권한이 없을 수 있습니다."},
+                 L"확인하십시오. 다른 프로그램이 포트를 사용 중이거나 포트를 사용할 권한이 없을 수 "
+                 L"있습니다."},
                 {IDS_PORT_CAPTION, L"연결 오류"},
                 {IDS_UNSUPPORTED_PLC, L"이 도구는 이 컨트롤러를 지원하지 않습니다."},
                 {IDS_UNSUPPORTED_PLC_CAPTION, L"지원하지 않는 컨트롤러"},
                 {IDS_FIRMWARE_NEWER, L"컨트롤러의 펌웨어가 이 도구가 설치하는 버전보다 새 버전입니다. "
                                      L"버전업할 필요가 없습니다."},
                 {IDS_FIRMWARE_NEWER_CAPTION, L"버전업 불필요"},
-                {IDS_CONNECT_FAILED, L"컨트롤러와의 통신에 실패했습니다.\n케이블과 컨트롤러의 전원을 확인한 후 "
-                                     L"다시 시도하십시오."},
+                {IDS_CONNECT_FAILED,
+                 L"컨트롤러와의 통신에 실패했습니다.\n케이블과 컨트롤러의 전원을 확인한 후 "
+                 L"다시 시도하십시오."},
                 {IDS_CONNECT_FAILED_CAPTION, L"통신 오류"},
                 {IDS_V2_RUNNING, L"컨트롤러가 RUN 모드입니다. PROG 모드로 전환한 후 다시 시도하십시오."},
                 {IDS_V2_RUNNING_CAPTION, L"컨트롤러 운전 중"},
@@ -98,19 +101,24 @@ const LanguageTexts& KoreanTexts()
                  L"재시작 후 컨트롤러가 응답하지 않습니다.\n케이블과 전원을 확인한 후 [다시 시도]를 "
                  L"누르십시오. 중지하려면 [취소]를 누르십시오."},
                 {IDS_NO_ANSWER_AFTER_RESTART_CAPTION, L"컨트롤러 응답 없음"},
-                {IDS_VERUP_FAILED, L"버전업에 실패했습니다.\n케이블과 컨트롤러의 전원을 확인한 후 버전업을 다시 "
-                                   L"실행하십시오."},
+                {IDS_VERUP_FAILED,
+                 L"버전업에 실패했습니다.\n케이블과 컨트롤러의 전원을 확인한 후 버전업을 다시 "
+                 L"실행하십시오."},
                 {IDS_VERUP_FAILED_CAPTION, L"버전업 오류"},
-                {IDS_PAYLOAD_NOT_FOUND, L"이 도구의 펌웨어 데이터를 찾을 수 없습니다. 도구를 다시 설치하십시오."},
-                {IDS_PAYLOAD_NOT_LOADED, L"이 도구의 펌웨어 데이터를 읽을 수 없습니다. 도구를 다시 설치하십시오."},
+                {IDS_PAYLOAD_NOT_FOUND,
+                 L"이 도구의 펌웨어 데이터를 찾을 수 없습니다. 도구를 다시 설치하십시오."},
+                {IDS_PAYLOAD_NOT_LOADED,
+                 L"이 도구의 펌웨어 데이터를 읽을 수 없습니다. 도구를 다시 설치하십시오."},
                 {IDS_SEVERAL_PLCS, L"컨트롤러가 두 대 이상 연결되어 있습니다.\n버전업할 컨트롤러만 연결한 후 "
                                    L"다시 시도하십시오."},
                 {IDS_SEVERAL_PLCS_CAPTION, L"여러 컨트롤러 연결됨"},
-                {IDS_RESTORE_FAILED, L"버전업은 완료되었지만 저장한 디바이스 데이터(WL0-WL1023, WR0-WR2047)를 "
-                                     L"컨트롤러에 다시 쓰지 못했습니다.\n이 영역을 확인하고 필요하면 다시 "
-                                     L"설정하십시오."},
+                {IDS_RESTORE_FAILED,
+                 L"버전업은 완료되었지만 저장한 디바이스 데이터(WL0-WL1023, WR0-WR2047)를 "
+                 L"컨트롤러에 다시 쓰지 못했습니다.\n이 영역을 확인하고 필요하면 다시 "
+                 L"설정하십시오."},
                 {IDS_RESTORE_FAILED_CAPTION, L"디바이스 데이터 미복원"},
-                {IDS_PAYLOAD_MALFORMED, L"이 도구의 펌웨어 데이터가 손상되었습니다. 도구를 다시 설치하십시오."},
+                {IDS_PAYLOAD_MALFORMED,
+                 L"이 도구의 펌웨어 데이터가 손상되었습니다. 도구를 다시 설치하십시오."},
                 {IDS_PORT_IN_USE,
                  L"다른 프로그램이 포트를 사용 중입니다.\n해당 프로그램을 종료한 후 다시 시도하십시오."},
                 {IDS_CALC_ERROR_QUESTION, L"컨트롤러에 버전업으로 자동 클리어할 수 없는 연산 에러 설정이 "

@@ -135,8 +135,9 @@ const std::map<int, std::map<int, Kind>> kExpectedTemplates = {
 };
 
 // Controls that a page shows only later (progress mode, a running version-up).
-const std::set<std::pair<int, int>> kInitiallyHidden = {
-    {IDD_CONNECT_DLG, IDC_STC_CONNECTING}, {IDD_CONNECT_DLG, IDC_PRG_CONNECT}, {IDD_VERUP_DLG, IDC_PRG_VERUP}};
+const std::set<std::pair<int, int>> kInitiallyHidden = {{IDD_CONNECT_DLG, IDC_STC_CONNECTING},
+                                                        {IDD_CONNECT_DLG, IDC_PRG_CONNECT},
+                                                        {IDD_VERUP_DLG, IDC_PRG_VERUP}};
 
 DialogTemplate ModuleTemplate(HMODULE module, int id)
 {

@@ -60,7 +60,8 @@ constexpr int kEnglish = 0, kJapanese = 1, kChineseSimplified = 2, kChineseTradi
 
 // Runs the program in a folder holding `files`; the first report must be the wizard in the
 // language of `language`, and nothing else may show.
-void ExpectWizardIn(int language, const std::vector<LanguageFile>& files, const std::vector<std::string>& arguments,
+void ExpectWizardIn(int language, const std::vector<LanguageFile>& files,
+                    const std::vector<std::string>& arguments,
                     const std::vector<std::string>& locale = {"LANG=C.UTF-8"})
 {
     ProgramFolder folder;
@@ -171,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageChoice,
     testing::Values(
         ChoiceCase{"AutoTakesLang", kAllTen, kAuto, {"LANG=de_DE.UTF-8"}, kGerman},
-        ChoiceCase{"AutoTakesLcAllFirst", kAllTen, kAuto, {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, kFrench},
+        ChoiceCase{
+            "AutoTakesLcAllFirst", kAllTen, kAuto, {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, kFrench},
         ChoiceCase{"AutoTakesLcMessagesBeforeLang",
                    kAllTen,
                    kAuto,
@@ -182,11 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"AutoSingaporeIsSimplified", kAllTen, kAuto, {"LANG=zh_SG.GB2312"}, kChineseSimplified},
         ChoiceCase{"AutoWithoutALibraryForTheLocale", kAllTen, kAuto, {"LANG=pt_BR.UTF-8"}, kEnglish},
         ChoiceCase{"AutoWithoutLocale", {kThai, kJapanese}, kAuto, {}, kJapanese},
-        ChoiceCase{"AutoWhenTheLocalesLibraryIsMissing",
-                   {kKorean, kThai},
-                   kAuto,
-                   {"LANG=de_DE.UTF-8"},
-                   kKorean},
+        ChoiceCase{
+            "AutoWhenTheLocalesLibraryIsMissing", {kKorean, kThai}, kAuto, {"LANG=de_DE.UTF-8"}, kKorean},
         // Without the option the locale plays no part.
         ChoiceCase{"NoOptionIgnoresTheLocale", kAllTen, {}, {"LANG=ja_JP.UTF-8"}, kEnglish},
         ChoiceCase{"CodeWhoseLibraryIsMissing", {kKorean, kThai}, {"--language", "de"}, {}, kKorean}),

@@ -29,8 +29,8 @@ std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::
     constexpr std::string_view kAsanOptions = "ASAN_OPTIONS=";
     const auto isReplaced = [](const std::string& setting)
     {
-        for (const char* name : {"QT_QPA_PLATFORM=", "RZ4_UNATTENDED=", "XDG_RUNTIME_DIR=", "LANG=", "LANGUAGE=",
-                                 "LC_ALL=", "LC_MESSAGES="})
+        for (const char* name : {"QT_QPA_PLATFORM=", "RZ4_UNATTENDED=", "XDG_RUNTIME_DIR=", "LANG=",
+                                 "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="})
         {
             if (setting.starts_with(name))
                 return true;

@@ -331,7 +331,8 @@ TEST_P(QtLanguageWindowsTest, EveryMessageBoxShowsItsWholeText)
                                    QMessageBox* box = OpenBox();
                                    if (box == nullptr)
                                        return;
-                                   const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                                   const auto* label =
+                                       box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                                    overflow = label == nullptr ? "no label" : WrappedOverflow(*label);
                                    where = box->frameGeometry();
                                    box->button(QMessageBox::Ok)->click();
