@@ -56,6 +56,9 @@ struct LanguageTexts
 {
     std::wstring fontName;
     int fontPointSize = 9;
+    // Width of the frame's buttons in dialog units; a language whose button texts are longer than
+    // the shared width allows takes more.
+    int frameButtonWidth = 56;
     FrameTexts frame;
     PreparationTexts preparation;
     ConnectionTexts connection;

@@ -7,6 +7,7 @@ const LanguageTexts& SpanishTexts()
     static const LanguageTexts texts{
         .fontName = L"DejaVu Sans",
         .fontPointSize = 9,
+        .frameButtonWidth = 66, // "Volver a empezar"
         .frame =
             {
                 .caption = L"Actualización del firmware de la unidad de CPU",

@@ -87,8 +87,8 @@ std::string Overflow(const QWidget& widget, const QString& text)
                 .size();
     else if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget))
         needed = widget.sizeHint();
-    else if (qobject_cast<const QPushButton*>(&widget))
-        needed = QSize(metrics.horizontalAdvance(text) + 12, metrics.height());
+    else if (qobject_cast<const QPushButton*>(&widget)) // the style's margins around the text
+        needed = QSize(widget.sizeHint().width(), metrics.height());
     else if (qobject_cast<const QAbstractButton*>(&widget)) // a link
         needed = widget.sizeHint();
     if (needed.width() <= box.width() && needed.height() <= box.height())
@@ -284,6 +284,7 @@ TEST_P(QtLanguageWindowsTest, FrameAndPagesAreLaidOutAsTheModelSaysAndSavedAsIma
     PumpWaitingMessages();
     QWidget* window = Widget(frame.m_hWnd);
     ExpectLayout(frame.m_hWnd, "frame");
+    ExpectTextsFit(frame, IDD_BASE_DLG);
     Save(*window, QStringLiteral("frame"));
 
     for (std::size_t i = 0; i < pages.size(); ++i)
