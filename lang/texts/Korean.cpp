@@ -88,8 +88,9 @@ const LanguageTexts& KoreanTexts()
                 {IDS_PORT_CAPTION, L"연결 오류"},
                 {IDS_UNSUPPORTED_PLC, L"이 도구는 이 컨트롤러를 지원하지 않습니다."},
                 {IDS_UNSUPPORTED_PLC_CAPTION, L"지원하지 않는 컨트롤러"},
-                {IDS_FIRMWARE_NEWER, L"컨트롤러의 펌웨어가 이 도구가 설치하는 버전보다 새 버전입니다. "
-                                     L"버전업할 필요가 없습니다."},
+                {IDS_FIRMWARE_NEWER,
+                 L"컨트롤러에는 이 도구가 설치하는 버전보다 새로운 펌웨어가 이미 설치되어 "
+                 L"있습니다. 버전업할 필요가 없습니다."},
                 {IDS_FIRMWARE_NEWER_CAPTION, L"버전업 불필요"},
                 {IDS_CONNECT_FAILED,
                  L"컨트롤러와의 통신에 실패했습니다.\n케이블과 컨트롤러의 전원을 확인한 후 "
