@@ -2,7 +2,6 @@
 // frame's own background, the step image in the picture areas between the names, and the icon
 // that the connection page puts on its refresh button.
 #include "frame/BaseDlg.h"
-#include "platform/ui/Paint.h"
 
 namespace
 {

@@ -101,3 +101,60 @@ inline constexpr unsigned IDS_ERROR_SETTINGS_QUESTION = 25024;
 inline constexpr unsigned IDS_CLEAR_BY_HAND = 25025;
 inline constexpr unsigned IDS_CLEAR_BY_HAND_CAPTION = 25026;
 inline constexpr unsigned IDS_V3_QUESTION = 25027; // %s: the V3 target version
+
+// Every string the tool loads, with the number of "%s" arguments it is formatted with (0: shown as
+// it stands). A language library holds each of them with exactly that many markers.
+struct StringResourceId
+{
+    unsigned id;
+    int arguments;
+};
+
+inline constexpr StringResourceId kStringResourceIds[] = {
+    {IDS_NO_PORT_FOUND, 0},
+    {IDS_REFRESH_TIP, 0},
+    {IDS_QUESTION_CAPTION, 0},
+    {IDS_TARGET_VERSION, 1},
+    {IDS_VERSION_LINE, 2},
+    {IDS_VERUP_CONFIRM, 0},
+    {IDS_STATUS_READY, 0},
+    {IDS_STATUS_SENDING_FW, 0},
+    {IDS_STATUS_RESTARTING, 0},
+    {IDS_STATUS_WAITING, 0},
+    {IDS_VERUP_DONE, 0},
+    {IDS_VERUP_DONE_CAPTION, 0},
+    {IDS_MODE_CHANGE_QUESTION, 0},
+    {IDS_STATUS_WEB_START, 0},
+    {IDS_STATUS_WEB_SENDING, 0},
+    {IDS_SETTINGS_QUESTION, 0},
+    {IDS_VERUP_NOTICE, 0},
+    {IDS_CONNECT_CONFIRM, 3},
+    {IDS_PAGE_NOT_CREATED, 0},
+    {IDS_PORT_NOT_OPENED, 0},
+    {IDS_PORT_CAPTION, 0},
+    {IDS_UNSUPPORTED_PLC, 0},
+    {IDS_UNSUPPORTED_PLC_CAPTION, 0},
+    {IDS_FIRMWARE_NEWER, 0},
+    {IDS_FIRMWARE_NEWER_CAPTION, 0},
+    {IDS_CONNECT_FAILED, 0},
+    {IDS_CONNECT_FAILED_CAPTION, 0},
+    {IDS_V2_RUNNING, 0},
+    {IDS_V2_RUNNING_CAPTION, 0},
+    {IDS_NO_ANSWER_AFTER_RESTART, 0},
+    {IDS_NO_ANSWER_AFTER_RESTART_CAPTION, 0},
+    {IDS_VERUP_FAILED, 0},
+    {IDS_VERUP_FAILED_CAPTION, 0},
+    {IDS_PAYLOAD_NOT_FOUND, 0},
+    {IDS_PAYLOAD_NOT_LOADED, 0},
+    {IDS_SEVERAL_PLCS, 0},
+    {IDS_SEVERAL_PLCS_CAPTION, 0},
+    {IDS_RESTORE_FAILED, 0},
+    {IDS_RESTORE_FAILED_CAPTION, 0},
+    {IDS_PAYLOAD_MALFORMED, 0},
+    {IDS_PORT_IN_USE, 0},
+    {IDS_CALC_ERROR_QUESTION, 0},
+    {IDS_ERROR_SETTINGS_QUESTION, 0},
+    {IDS_CLEAR_BY_HAND, 0},
+    {IDS_CLEAR_BY_HAND_CAPTION, 0},
+    {IDS_V3_QUESTION, 1},
+};

@@ -78,7 +78,7 @@ DialogTemplate Frame(const LanguageTexts& texts)
     constexpr int kWidth = kPageX + kPageWidth + kMargin;
     constexpr int kSeparatorY = kMargin + kPageHeight + 4;
     constexpr int kButtonY = kSeparatorY + 6;
-    constexpr int kButtonWidth = 56;
+    const int buttonWidth = texts.frameButtonWidth;
     constexpr int kButtonHeight = 14;
     constexpr int kButtonGap = 4;
     constexpr int kHeight = kButtonY + kButtonHeight + kMargin;
@@ -105,10 +105,10 @@ DialogTemplate Frame(const LanguageTexts& texts)
     // either Back, Next and Cancel (pages 1 to 4) or Top and OK (finish page).
     const auto slot = [&](int fromRight)
     {
-        return Box{kWidth - kMargin - fromRight * (kButtonWidth + kButtonGap) - kButtonWidth, kButtonY,
-                   kButtonWidth, kButtonHeight};
+        return Box{kWidth - kMargin - fromRight * (buttonWidth + kButtonGap) - buttonWidth, kButtonY,
+                   buttonWidth, kButtonHeight};
     };
-    controls.push_back(PushButton(IDC_BTN_TOP, t.top, {kMargin, kButtonY, kButtonWidth, kButtonHeight}));
+    controls.push_back(PushButton(IDC_BTN_TOP, t.top, {kMargin, kButtonY, buttonWidth, kButtonHeight}));
     controls.push_back(PushButton(IDOK, t.ok, slot(3)));
     controls.push_back(PushButton(IDC_BTN_BACK, t.back, slot(2)));
     controls.push_back(PushButton(IDC_BTN_NEXT, t.next, slot(1), BS_DEFPUSHBUTTON));

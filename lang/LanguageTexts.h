@@ -56,6 +56,9 @@ struct LanguageTexts
 {
     std::wstring fontName;
     int fontPointSize = 9;
+    // Width of the frame's buttons in dialog units; a language whose button texts are longer than
+    // the shared width allows takes more.
+    int frameButtonWidth = 56;
     FrameTexts frame;
     PreparationTexts preparation;
     ConnectionTexts connection;
@@ -67,3 +70,11 @@ struct LanguageTexts
 
 const LanguageTexts& EnglishTexts();
 const LanguageTexts& JapaneseTexts();
+const LanguageTexts& ChineseSimplifiedTexts();
+const LanguageTexts& ChineseTraditionalTexts();
+const LanguageTexts& KoreanTexts();
+const LanguageTexts& SpanishTexts();
+const LanguageTexts& ItalianTexts();
+const LanguageTexts& GermanTexts();
+const LanguageTexts& FrenchTexts();
+const LanguageTexts& ThaiTexts();

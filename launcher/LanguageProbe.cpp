@@ -13,3 +13,11 @@ int ProbeLanguage(const std::wstring& folder)
     }
     return kNoLanguage;
 }
+
+int ChooseLanguage(const std::wstring& folder, std::optional<int> preferred)
+{
+    const LanguageFile* file = preferred ? FindLanguageFile(*preferred) : nullptr;
+    if (file != nullptr && PathFileExistsW((folder + file->fileName).c_str()))
+        return *preferred;
+    return ProbeLanguage(folder);
+}

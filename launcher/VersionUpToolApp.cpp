@@ -13,6 +13,7 @@ BOOL CRz4Cpu_VersionUpToolApp::InitInstance()
         return FALSE;
 
     CRz4Cpu_VersionUpToolDlg dialog;
+    dialog.m_nPreferredLanguage = m_nPreferredLanguage;
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;

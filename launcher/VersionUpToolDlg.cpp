@@ -24,7 +24,7 @@ BOOL CRz4Cpu_VersionUpToolDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
     ShowWindow(SW_HIDE);
 
-    const int language = ProbeLanguage(GetProgramFolder());
+    const int language = ChooseLanguage(GetProgramFolder(), m_nPreferredLanguage);
     if (language == kNoLanguage)
     {
         AfxMessageBox(kNoLanguageFileMessage, MB_OK);

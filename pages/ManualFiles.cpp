@@ -2,6 +2,8 @@
 
 #include "platform/sys/ProgramFolder.h"
 
+#include <array>
+
 namespace
 {
 

@@ -1,7 +1,6 @@
 #pragma once
 // The manuals that the preparation page links to: three PDF files per language, installed beside
 // the program.
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>

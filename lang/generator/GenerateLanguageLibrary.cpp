@@ -1,5 +1,5 @@
 // Build-time generator: writes the resource source of one language library.
-//   rz4_langgen <en|ja> <output.cpp>
+//   rz4_langgen <language code> <output.cpp>
 #include "frame/ResourceIds.h"
 #include "lang/DialogLayouts.h"
 #include "lang/generator/ResourceArt.h"
@@ -16,12 +16,31 @@
 namespace
 {
 
+// The languages by the codes of the language table.
 const LanguageTexts* TextsFor(std::string_view code)
 {
-    if (code == "en")
-        return &EnglishTexts();
-    if (code == "ja")
-        return &JapaneseTexts();
+    struct Language
+    {
+        std::string_view code;
+        const LanguageTexts& (*texts)();
+    };
+    static constexpr Language kLanguages[] = {
+        {"en", EnglishTexts},
+        {"ja", JapaneseTexts},
+        {"zh_CN", ChineseSimplifiedTexts},
+        {"zh_TW", ChineseTraditionalTexts},
+        {"ko", KoreanTexts},
+        {"es", SpanishTexts},
+        {"it", ItalianTexts},
+        {"de", GermanTexts},
+        {"fr", FrenchTexts},
+        {"th", ThaiTexts},
+    };
+    for (const Language& language : kLanguages)
+    {
+        if (language.code == code)
+            return &language.texts();
+    }
     return nullptr;
 }
 
@@ -52,7 +71,7 @@ int main(int argc, char** argv)
 {
     if (argc != 3 || TextsFor(argv[1]) == nullptr)
     {
-        std::fprintf(stderr, "usage: rz4_langgen <en|ja> <output.cpp>\n");
+        std::fprintf(stderr, "usage: rz4_langgen <en|ja|zh_CN|zh_TW|ko|es|it|de|fr|th> <output.cpp>\n");
         return 2;
     }
     try

@@ -1,4 +1,6 @@
-// What the tool asks of a language library, checked on the built libraries themselves.
+// What the tool asks of a language library, checked on the built libraries themselves, all ten.
+#include "frame/LanguageFiles.h"
+#include "frame/ResourceIds.h"
 #include "platform/res/AnimationClip.h"
 #include "platform/res/DialogResource.h"
 #include "platform/res/DialogTemplateFormat.h"
@@ -15,8 +17,30 @@
 namespace
 {
 
-const wchar_t* const kEnglishPath = L"" RZ4_LANG_EN_PATH;
-const wchar_t* const kJapanesePath = L"" RZ4_LANG_JA_PATH;
+// A built language library: its code in the language table and where the build put it.
+struct Library
+{
+    std::string code;
+    std::wstring path;
+};
+
+void PrintTo(const Library& library, std::ostream* out)
+{
+    *out << library.code;
+}
+
+std::vector<Library> AllLibraries()
+{
+    std::vector<Library> libraries;
+    for (const LanguageFile& file : kLanguageFiles)
+        libraries.push_back({file.code, L"" RZ4_LANG_DIR "/" + std::wstring(file.fileName)});
+    return libraries;
+}
+
+std::string TestName(const ::testing::TestParamInfo<Library>& info)
+{
+    return info.param.code;
+}
 
 enum class Kind
 {
@@ -62,69 +86,58 @@ Kind KindOf(const DialogControlTemplate& control)
 
 // Every control id that the tool addresses, with the kind the tool treats it as.
 const std::map<int, std::map<int, Kind>> kExpectedTemplates = {
-    {8500,
-     {{8000, Kind::Text},
-      {8001, Kind::Text},
-      {8002, Kind::Text},
-      {8003, Kind::Text},
-      {8004, Kind::Text},
-      {8005, Kind::Text},
-      {8006, Kind::Text},
-      {8007, Kind::Text},
-      {8008, Kind::Text},
-      {8009, Kind::Text},
-      {8010, Kind::PushButton},
-      {8011, Kind::PushButton},
-      {8012, Kind::PushButton},
-      {8029, Kind::Picture},
-      {8030, Kind::Picture},
-      {8031, Kind::Picture},
-      {8032, Kind::Picture},
-      {1, Kind::PushButton},
-      {2, Kind::PushButton}}},
-    {8501,
-     {{8013, Kind::Text},
-      {8014, Kind::Link},
-      {8033, Kind::Link},
-      {8036, Kind::Link},
-      {8038, Kind::Text},
-      {8040, Kind::CheckBox}}},
-    {8502,
-     {{8015, Kind::ComboBox},
-      {8016, Kind::PushButton},
-      {8017, Kind::Radio},
-      {8018, Kind::Radio},
-      {8019, Kind::Text},
-      {8020, Kind::Animation},
-      {8021, Kind::Text},
-      {8022, Kind::Text},
-      {8023, Kind::Text},
-      {8024, Kind::ProgressBar}}},
-    {8503, {{8020, Kind::Animation}, {8025, Kind::CheckBox}}},
-    {8504,
-     {{8026, Kind::Text},
-      {8027, Kind::Text},
-      {8028, Kind::ProgressBar},
-      {8037, Kind::Text},
-      {8039, Kind::Text}}},
-    {8505, {{8026, Kind::Text}, {8039, Kind::Text}}},
+    {IDD_BASE_DLG,
+     {{IDC_STEP_TEXT_FIRST, Kind::Text},
+      {IDC_STEP_TEXT_FIRST + 1, Kind::Text},
+      {IDC_STEP_TEXT_FIRST + 2, Kind::Text},
+      {IDC_STEP_TEXT_FIRST + 3, Kind::Text},
+      {IDC_STEP_TEXT_LAST, Kind::Text},
+      {IDC_STEP_MARKER_FIRST, Kind::Text},
+      {IDC_STEP_MARKER_FIRST + 1, Kind::Text},
+      {IDC_STEP_MARKER_FIRST + 2, Kind::Text},
+      {IDC_STEP_MARKER_FIRST + 3, Kind::Text},
+      {IDC_STEP_MARKER_LAST, Kind::Text},
+      {IDC_BTN_BACK, Kind::PushButton},
+      {IDC_BTN_NEXT, Kind::PushButton},
+      {IDC_BTN_TOP, Kind::PushButton},
+      {IDC_STEP_PICTURE_FIRST, Kind::Picture},
+      {IDC_STEP_PICTURE_FIRST + 1, Kind::Picture},
+      {IDC_STEP_PICTURE_FIRST + 2, Kind::Picture},
+      {IDC_STEP_PICTURE_LAST, Kind::Picture},
+      {IDOK, Kind::PushButton},
+      {IDCANCEL, Kind::PushButton}}},
+    {IDD_PRESETUP_DLG,
+     {{IDC_TARGET_VER, Kind::Text},
+      {IDC_LNK_MANUAL, Kind::Link},
+      {IDC_LNK_ETEX, Kind::Link},
+      {IDC_LNK_PR01, Kind::Link},
+      {IDC_LC_TARGET_VER, Kind::Text},
+      {IDC_CHK_PREPARED, Kind::CheckBox}}},
+    {IDD_CONNECT_DLG,
+     {{IDC_CMB_PORT, Kind::ComboBox},
+      {IDC_BTN_REFRESH, Kind::PushButton},
+      {IDC_RDO_OPTION1, Kind::Radio},
+      {IDC_RDO_OPTION2, Kind::Radio},
+      {IDC_STC_GUIDE1, Kind::Text},
+      {IDC_ANIMATION, Kind::Animation},
+      {IDC_STC_GUIDE2, Kind::Text},
+      {IDC_STC_GUIDE3, Kind::Text},
+      {IDC_STC_CONNECTING, Kind::Text},
+      {IDC_PRG_CONNECT, Kind::ProgressBar}}},
+    {IDD_MODECHK_DLG, {{IDC_ANIMATION, Kind::Animation}, {IDC_CHK_MODE_CONFIRM, Kind::CheckBox}}},
+    {IDD_VERUP_DLG,
+     {{IDC_VERSION, Kind::Text},
+      {IDC_STATUS, Kind::Text},
+      {IDC_PRG_VERUP, Kind::ProgressBar},
+      {IDC_NOTICE, Kind::Text},
+      {IDC_SERIES_NAME, Kind::Text}}},
+    {IDD_FINISH_DLG, {{IDC_VERSION, Kind::Text}, {IDC_SERIES_NAME, Kind::Text}}},
 };
 
 // Controls that a page shows only later (progress mode, a running version-up).
-const std::set<std::pair<int, int>> kInitiallyHidden = {{8502, 8023}, {8502, 8024}, {8504, 8028}};
-
-// Number of "%s" in each string; strings not listed take no argument.
-const std::map<unsigned, int> kFormatArguments = {{20004, 1}, {20005, 2}, {20018, 3}, {25027, 1}};
-
-std::vector<unsigned> ExpectedStringIds()
-{
-    std::vector<unsigned> ids;
-    for (unsigned id = 20001; id <= 20018; ++id)
-        ids.push_back(id);
-    for (unsigned id = 25000; id <= 25027; ++id)
-        ids.push_back(id);
-    return ids;
-}
+const std::set<std::pair<int, int>> kInitiallyHidden = {{IDD_CONNECT_DLG, IDC_STC_CONNECTING},
+                                                        {IDD_CONNECT_DLG, IDC_PRG_CONNECT},
+                                                        {IDD_VERUP_DLG, IDC_PRG_VERUP}};
 
 DialogTemplate ModuleTemplate(HMODULE module, int id)
 {
@@ -169,23 +182,12 @@ int CountMarkers(const std::wstring& text, int& foreignMarkers)
     return count;
 }
 
-struct Library
-{
-    const char* name;
-    const wchar_t* path;
-};
-
-void PrintTo(const Library& library, std::ostream* out)
-{
-    *out << library.name;
-}
-
 class LanguageLibraryTest : public ::testing::TestWithParam<Library>
 {
   protected:
     void SetUp() override
     {
-        module_ = LoadLibraryW(GetParam().path);
+        module_ = LoadLibraryW(GetParam().path.c_str());
         ASSERT_NE(module_, nullptr) << WideToUtf8(GetParam().path);
     }
     HMODULE module_ = nullptr;
@@ -196,7 +198,7 @@ TEST_P(LanguageLibraryTest, TemplatesHoldEveryControlWithItsKind)
     for (const auto& [templateId, expectedControls] : kExpectedTemplates)
     {
         const DialogTemplate dialog = ModuleTemplate(module_, templateId);
-        const bool isFrame = templateId == 8500;
+        const bool isFrame = templateId == IDD_BASE_DLG;
         EXPECT_EQ((dialog.style & (WS_POPUP | WS_CAPTION | WS_SYSMENU)) != 0, isFrame) << templateId;
         EXPECT_EQ((dialog.style & WS_CHILD) != 0, !isFrame) << templateId;
         EXPECT_EQ(dialog.caption.empty(), !isFrame) << templateId;
@@ -242,22 +244,22 @@ TEST_P(LanguageLibraryTest, RadioButtonsFormOneGroupStartingAtTheFirst)
 
 TEST_P(LanguageLibraryTest, EveryStringIsThereWithItsArguments)
 {
-    for (const unsigned id : ExpectedStringIds())
+    for (const auto [id, arguments] : kStringResourceIds)
     {
         const std::wstring text = ModuleString(module_, id);
         EXPECT_FALSE(text.empty()) << id;
         int foreign = 0;
-        const auto expected = kFormatArguments.find(id);
-        EXPECT_EQ(CountMarkers(text, foreign), expected == kFormatArguments.end() ? 0 : expected->second)
-            << id;
+        EXPECT_EQ(CountMarkers(text, foreign), arguments) << id;
         EXPECT_EQ(foreign, 0) << id;
     }
 }
 
 TEST_P(LanguageLibraryTest, FormatArgumentsLandInTheirOrder)
 {
-    for (const auto& [id, count] : kFormatArguments)
+    for (const auto [id, count] : kStringResourceIds)
     {
+        if (count == 0)
+            continue;
         std::vector<std::wstring> args;
         for (int i = 0; i < count; ++i)
             args.push_back(L"<arg" + std::to_wstring(i) + L">");
@@ -320,10 +322,7 @@ TEST_P(LanguageLibraryTest, ClipIsASequenceOfFramesOfItsSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, LanguageLibraryTest,
-                         ::testing::Values(Library{"English", kEnglishPath},
-                                           Library{"Japanese", kJapanesePath}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Libraries, LanguageLibraryTest, ::testing::ValuesIn(AllLibraries()), TestName);
 
 std::set<std::pair<std::string, std::uint32_t>> ResourceKeys(HMODULE module)
 {
@@ -333,50 +332,73 @@ std::set<std::pair<std::string, std::uint32_t>> ResourceKeys(HMODULE module)
     return keys;
 }
 
-TEST(LanguageLibrariesTest, JapaneseHasTheSameResourcesAndLayoutsInJapanese)
+// Whether `text` is written in the language of `code`: a letter of its script for the languages
+// that have one of their own; for the others, anything but the English text, unless it is a single
+// word that the language shares with English (such as "Confirmation").
+bool InLanguage(const std::string& code, const std::wstring& text, const std::wstring& english)
 {
-    const HMODULE english = LoadLibraryW(kEnglishPath);
-    const HMODULE japanese = LoadLibraryW(kJapanesePath);
-    ASSERT_NE(english, nullptr);
-    ASSERT_NE(japanese, nullptr);
-    ASSERT_NE(english, japanese);
-    EXPECT_EQ(ResourceKeys(english), ResourceKeys(japanese));
+    const auto has = [&text](wchar_t first, wchar_t last)
+    { return std::any_of(text.begin(), text.end(), [=](wchar_t c) { return c >= first && c <= last; }); };
+    if (code == "ja")
+        return has(0x3040, 0x30FF) || has(0x4E00, 0x9FFF); // kana, kanji
+    if (code == "zh_CN" || code == "zh_TW")
+        return has(0x4E00, 0x9FFF);
+    if (code == "ko")
+        return has(0xAC00, 0xD7A3); // Hangul syllables
+    if (code == "th")
+        return has(0x0E01, 0x0E5B);
+    return text != english || text.find(L' ') == std::wstring::npos;
+}
 
-    const auto isJapanese = [](const std::wstring& text)
-    {
-        return std::any_of(text.begin(), text.end(),
-                           [](wchar_t c)
-                           {
-                               return (c >= 0x3040 && c <= 0x30FF) ||
-                                      (c >= 0x4E00 && c <= 0x9FFF); // kana, kanji
-                           });
-    };
+class TranslatedLibraryTest : public LanguageLibraryTest
+{
+};
+
+// A translation has every resource of English and the same controls in the same order, with text
+// where English has text, in its own language. Positions and sizes may differ: a layout is widened
+// where a language needs the room.
+TEST_P(TranslatedLibraryTest, HasEveryResourceAndControlOfEnglishInItsOwnLanguage)
+{
+    const HMODULE english = LoadLibraryW(AllLibraries().front().path.c_str());
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(english, module_);
+    EXPECT_EQ(ResourceKeys(english), ResourceKeys(module_));
+    const std::string& code = GetParam().code;
     for (const auto& [templateId, expected] : kExpectedTemplates)
     {
         const DialogTemplate en = ModuleTemplate(english, templateId);
-        const DialogTemplate ja = ModuleTemplate(japanese, templateId);
-        EXPECT_EQ(std::tie(en.x, en.y, en.cx, en.cy, en.style), std::tie(ja.x, ja.y, ja.cx, ja.cy, ja.style));
-        ASSERT_EQ(en.controls.size(), ja.controls.size()) << templateId;
+        const DialogTemplate translated = ModuleTemplate(module_, templateId);
+        EXPECT_EQ(en.style, translated.style) << templateId;
+        EXPECT_TRUE(InLanguage(code, translated.caption, en.caption) || en.caption.empty()) << templateId;
+        ASSERT_EQ(en.controls.size(), translated.controls.size()) << templateId;
         for (std::size_t i = 0; i < en.controls.size(); ++i)
         {
             const auto& e = en.controls[i];
-            const auto& j = ja.controls[i];
-            EXPECT_EQ(std::tie(e.className, e.id, e.x, e.y, e.cx, e.cy, e.style),
-                      std::tie(j.className, j.id, j.x, j.y, j.cx, j.cy, j.style))
+            const auto& t = translated.controls[i];
+            EXPECT_EQ(std::tie(e.className, e.id, e.style), std::tie(t.className, t.id, t.style))
                 << templateId << "/" << e.id;
-            EXPECT_EQ(e.text.empty(), j.text.empty()) << templateId << "/" << e.id;
-            if (!j.text.empty())
+            EXPECT_EQ(e.text.empty(), t.text.empty()) << templateId << "/" << e.id;
+            if (!t.text.empty())
             {
-                EXPECT_TRUE(isJapanese(j.text)) << templateId << "/" << e.id << " " << WideToUtf8(j.text);
+                EXPECT_TRUE(InLanguage(code, t.text, e.text))
+                    << templateId << "/" << e.id << " " << WideToUtf8(t.text);
             }
         }
     }
-    for (const unsigned id : ExpectedStringIds())
+    for (const auto [id, arguments] : kStringResourceIds)
     {
-        const std::wstring ja = ModuleString(japanese, id);
-        EXPECT_TRUE(isJapanese(ja)) << id << " " << WideToUtf8(ja);
-        EXPECT_NE(ja, ModuleString(english, id)) << id;
+        const std::wstring text = ModuleString(module_, id);
+        EXPECT_TRUE(InLanguage(code, text, ModuleString(english, id))) << id << " " << WideToUtf8(text);
     }
 }
+
+std::vector<Library> Translations()
+{
+    std::vector<Library> libraries = AllLibraries();
+    libraries.erase(libraries.begin()); // English, the reference
+    return libraries;
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, TranslatedLibraryTest, ::testing::ValuesIn(Translations()), TestName);
 
 } // namespace

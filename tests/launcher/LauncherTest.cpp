@@ -1,6 +1,11 @@
-// The program as its user meets it: the language it picks from the libraries beside it, what it
-// says when there is none, and that only one copy runs.
+// The program as its user meets it: the language it picks from the libraries beside it (by the
+// probe order, or as the command line asks), what it says when there is none or when the command
+// line cannot be followed, and that only one copy runs.
+#include "frame/LanguageFiles.h"
+#include "frame/ResourceIds.h"
+#include "platform/res/DialogTemplateFormat.h"
 #include "tests/launcher/ProgramRun.h"
+#include "tests/support/ModuleResources.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -11,31 +16,70 @@
 namespace
 {
 
-const std::string kEnglishWizard = "window \"CPU Unit Firmware Version-up\"";
-const std::string kJapaneseWizard = "window \"CPUユニット ファームウェア バージョンアップ\"";
 // The launcher's own dialog, which never shows.
 const std::string kMainDialog = "window \"Rz4Cpu_VersionUpTool\"";
+const std::string kNotALibrary = RZ4_NOT_A_LIBRARY_PATH;
+
+std::string BuiltLibrary(int index)
+{
+    return RZ4_LANG_DIR "/" + WideToUtf8(kLanguageFiles[index].fileName);
+}
+
+// What the unattended run reports when the wizard shows in the language of `index`: its window,
+// under the caption of that library's frame.
+std::string WizardReport(int index)
+{
+    const HMODULE library = LoadLibraryW(Utf8ToWide(BuiltLibrary(index)).c_str());
+    const auto frame = ParseDialogTemplate(ModuleResourceBytes(library, IDD_BASE_DLG, RT_DIALOG));
+    return "window \"" + (frame ? WideToUtf8(frame->caption) : "?") + "\"";
+}
 
 struct LanguageFile
 {
-    const char* source;
-    const char* name;
+    std::string source;
+    std::string name;
 };
 
-const LanguageFile kEnglish{RZ4_LANG_EN_PATH, "Rz4Cpu_V4_en.dll"};
-const LanguageFile kJapanese{RZ4_LANG_JA_PATH, "Rz4Cpu_V4_ja.dll"};
-// The English library under the Thai library's name: the wizard runs, in English, only if the
-// probe chose index 9.
-const LanguageFile kThai{RZ4_LANG_EN_PATH, "RZ4Cpu_V4_VupThi.dll"};
-// A file under the simplified Chinese library's name that is no library at all.
-const LanguageFile kBrokenChinese{RZ4_NOT_A_LIBRARY_PATH, "RZ4Cpu_V4_VupChs.dll"};
+// The library of `index`, under its own name.
+LanguageFile Library(int index)
+{
+    return {BuiltLibrary(index), WideToUtf8(kLanguageFiles[index].fileName)};
+}
+
+std::vector<LanguageFile> Libraries(const std::vector<int>& indexes)
+{
+    std::vector<LanguageFile> files;
+    for (int index : indexes)
+        files.push_back(Library(index));
+    return files;
+}
+
+const std::vector<int> kAllTen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr int kEnglish = 0, kJapanese = 1, kChineseSimplified = 2, kChineseTraditional = 3, kKorean = 4,
+              kItalian = 6, kGerman = 7, kFrench = 8, kThai = 9;
+
+// Runs the program in a folder holding `files`; the first report must be the wizard in the
+// language of `language`, and nothing else may show.
+void ExpectWizardIn(int language, const std::vector<LanguageFile>& files,
+                    const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& locale = {"LANG=C.UTF-8"})
+{
+    ProgramFolder folder;
+    for (const LanguageFile& file : files)
+        folder.Add(file.source, file.name);
+    ProgramRun run(folder, arguments, locale);
+    ASSERT_TRUE(run.WaitForReport("")) << run.OtherOutput();
+    EXPECT_EQ(run.Reports().front(), WizardReport(language));
+    run.Terminate();
+    EXPECT_EQ(run.Reports().size(), 1U) << "nothing else shows";
+}
 
 struct ProbeCase
 {
     const char* name;
     std::vector<LanguageFile> files;
-    std::string report; // the first report of the run
-    bool wizardRuns;    // otherwise the program ends by itself after the report
+    int wizardLanguage; // -1: the program ends by itself after `message`
+    std::string message;
 };
 
 void PrintTo(const ProbeCase& c, std::ostream* out)
@@ -50,45 +94,149 @@ class LanguageProbe : public testing::TestWithParam<ProbeCase>
 TEST_P(LanguageProbe, PicksTheFirstLanguageLibraryPresent)
 {
     const ProbeCase& c = GetParam();
+    if (c.wizardLanguage >= 0)
+    {
+        ExpectWizardIn(c.wizardLanguage, c.files, {});
+        return;
+    }
     ProgramFolder folder;
     for (const LanguageFile& file : c.files)
         folder.Add(file.source, file.name);
-
     ProgramRun run(folder);
-    ASSERT_TRUE(run.WaitForReport(""));
-    EXPECT_EQ(run.Reports().front(), c.report);
-    if (c.wizardRuns)
-        run.Terminate();
-    else
-        EXPECT_EQ(run.WaitForExit(), 0);
-    EXPECT_EQ(run.Reports().size(), 1U) << "nothing else shows";
-    for (const std::string& report : run.Reports())
-        EXPECT_NE(report, kMainDialog);
+    EXPECT_EQ(run.WaitForExit(), 0);
+    EXPECT_EQ(run.Reports(), std::vector<std::string>{c.message});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, LanguageProbe,
     testing::Values(
-        ProbeCase{"EnglishBeforeJapanese", {kJapanese, kEnglish}, kEnglishWizard, true},
-        ProbeCase{"JapaneseAlone", {kJapanese}, kJapaneseWizard, true},
-        ProbeCase{"ThaiAloneIsIndexNine", {kThai}, kEnglishWizard, true},
+        ProbeCase{"EnglishBeforeJapanese", Libraries({kJapanese, kEnglish}), kEnglish, ""},
+        ProbeCase{"AllTenRunInEnglish", Libraries(kAllTen), kEnglish, ""},
+        ProbeCase{"JapaneseAlone", Libraries({kJapanese}), kJapanese, ""},
+        ProbeCase{"ThaiAloneIsIndexNine", Libraries({kThai}), kThai, ""},
         ProbeCase{"NoLanguageLibrary",
                   {},
-                  "message box \"Rz4Cpu_V0440_VupTool\": RZ4Cpu_V4_Vup Language Resource File not found.",
-                  false},
+                  -1,
+                  "message box \"Rz4Cpu_V0440_VupTool\": RZ4Cpu_V4_Vup Language Resource File not found."},
         // The probe only looks for the file; the wizard finds that it cannot be loaded.
         ProbeCase{"ChineseFileThatIsNoLibrary",
-                  {kBrokenChinese, kThai},
-                  "message box \"Rz4Cpu_V0440_VupTool\": RZ4Cpu_V4_VupChs Resource file cannot be read.",
-                  false}),
+                  {{kNotALibrary, "RZ4Cpu_V4_VupChs.dll"}, Library(kThai)},
+                  -1,
+                  "message box \"Rz4Cpu_V0440_VupTool\": RZ4Cpu_V4_VupChs Resource file cannot be read."}),
     [](const testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
+
+class LanguageOption : public testing::TestWithParam<int>
+{
+};
+
+// Every code picks its own library out of a folder that holds all ten, in both spellings.
+TEST_P(LanguageOption, CodePicksItsLibrary)
+{
+    const int index = GetParam();
+    const std::string code = kLanguageFiles[index].code;
+    ExpectWizardIn(index, Libraries(kAllTen), {"--language", code});
+    ExpectWizardIn(index, Libraries(kAllTen), {"--language=" + code});
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, LanguageOption, testing::Range(0, kLanguageCount),
+                         [](const testing::TestParamInfo<int>& info)
+                         { return std::string(kLanguageFiles[info.param].code); });
+
+struct ChoiceCase
+{
+    const char* name;
+    std::vector<int> libraries;
+    std::vector<std::string> arguments;
+    std::vector<std::string> locale;
+    int wizardLanguage;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LanguageChoice : public testing::TestWithParam<ChoiceCase>
+{
+};
+
+TEST_P(LanguageChoice, FollowsTheLocaleOrFallsBackToTheProbe)
+{
+    const ChoiceCase& c = GetParam();
+    ExpectWizardIn(c.wizardLanguage, Libraries(c.libraries), c.arguments, c.locale);
+}
+
+const std::vector<std::string> kAuto = {"--language", "auto"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageChoice,
+    testing::Values(
+        ChoiceCase{"AutoTakesLang", kAllTen, kAuto, {"LANG=de_DE.UTF-8"}, kGerman},
+        ChoiceCase{
+            "AutoTakesLcAllFirst", kAllTen, kAuto, {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, kFrench},
+        ChoiceCase{"AutoTakesLcMessagesBeforeLang",
+                   kAllTen,
+                   kAuto,
+                   {"LC_MESSAGES=ko_KR.UTF-8", "LANG=th_TH.UTF-8"},
+                   kKorean},
+        ChoiceCase{"AutoSkipsAnEmptyLcAll", kAllTen, kAuto, {"LC_ALL=", "LANG=it_IT@euro"}, kItalian},
+        ChoiceCase{"AutoHongKongIsTraditional", kAllTen, kAuto, {"LANG=zh_HK.UTF-8"}, kChineseTraditional},
+        ChoiceCase{"AutoSingaporeIsSimplified", kAllTen, kAuto, {"LANG=zh_SG.GB2312"}, kChineseSimplified},
+        ChoiceCase{"AutoWithoutALibraryForTheLocale", kAllTen, kAuto, {"LANG=pt_BR.UTF-8"}, kEnglish},
+        ChoiceCase{"AutoWithoutLocale", {kThai, kJapanese}, kAuto, {}, kJapanese},
+        ChoiceCase{
+            "AutoWhenTheLocalesLibraryIsMissing", {kKorean, kThai}, kAuto, {"LANG=de_DE.UTF-8"}, kKorean},
+        // Without the option the locale plays no part.
+        ChoiceCase{"NoOptionIgnoresTheLocale", kAllTen, {}, {"LANG=ja_JP.UTF-8"}, kEnglish},
+        ChoiceCase{"CodeWhoseLibraryIsMissing", {kKorean, kThai}, {"--language", "de"}, {}, kKorean}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+struct RefusedCase
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string says;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusedCommandLine : public testing::TestWithParam<RefusedCase>
+{
+};
+
+// A command line that cannot be followed ends the program with status 2 before any window, and
+// says why and which codes there are.
+TEST_P(RefusedCommandLine, EndsWithStatusTwoAndTheListOfCodes)
+{
+    ProgramFolder folder;
+    for (const LanguageFile& file : Libraries(kAllTen))
+        folder.Add(file.source, file.name);
+    ProgramRun run(folder, GetParam().arguments);
+    EXPECT_EQ(run.WaitForExit(), 2);
+    EXPECT_EQ(run.Reports(), std::vector<std::string>{});
+    EXPECT_NE(run.OtherOutput().find(GetParam().says), std::string::npos) << run.OtherOutput();
+    EXPECT_NE(run.OtherOutput().find("en, ja, zh_CN, zh_TW, ko, es, it, de, fr, th, auto"), std::string::npos)
+        << run.OtherOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLine,
+    testing::Values(RefusedCase{"UnknownCode", {"--language", "xx"}, "unknown language code \"xx\""},
+                    RefusedCase{"CodeInOtherCase", {"--language=DE"}, "unknown language code \"DE\""},
+                    RefusedCase{"MissingCode", {"--language"}, "--language needs a language code"},
+                    RefusedCase{"UnknownArgument", {"--lang", "de"}, "unknown argument \"--lang\""}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(SingleCopy, SecondCopyEndsAtOnceWithoutAWindowWhileTheFirstRuns)
 {
     ProgramFolder folder;
-    folder.Add(kEnglish.source, kEnglish.name);
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
     ProgramRun first(folder);
-    ASSERT_TRUE(first.WaitForReport(kEnglishWizard));
+    ASSERT_TRUE(first.WaitForReport(WizardReport(kEnglish)));
 
     ProgramRun second(folder);
     EXPECT_EQ(second.WaitForExit(), 0);
@@ -96,8 +244,10 @@ TEST(SingleCopy, SecondCopyEndsAtOnceWithoutAWindowWhileTheFirstRuns)
 
     first.Terminate();
     ProgramRun third(folder);
-    EXPECT_TRUE(third.WaitForReport(kEnglishWizard)) << "the first copy's lock went with it";
+    EXPECT_TRUE(third.WaitForReport(WizardReport(kEnglish))) << "the first copy's lock went with it";
     third.Terminate();
+    for (const std::string& report : first.Reports())
+        EXPECT_NE(report, kMainDialog);
 }
 
 } // namespace

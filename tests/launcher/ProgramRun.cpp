@@ -22,14 +22,20 @@ namespace
 constexpr const char kProgramName[] = "Rz4Cpu_V0440_VupTool";
 constexpr const char kReportMarker[] = "rz4: ";
 
-// This process's environment with the settings of an unattended offscreen run.
-std::vector<std::string> ProgramEnvironment(const fs::path& runtime)
+// This process's environment with the settings of an unattended offscreen run and the locale
+// settings `locale` in place of its own.
+std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::vector<std::string>& locale)
 {
     constexpr std::string_view kAsanOptions = "ASAN_OPTIONS=";
     const auto isReplaced = [](const std::string& setting)
     {
-        return setting.starts_with("QT_QPA_PLATFORM=") || setting.starts_with("RZ4_UNATTENDED=") ||
-               setting.starts_with("XDG_RUNTIME_DIR=");
+        for (const char* name : {"QT_QPA_PLATFORM=", "RZ4_UNATTENDED=", "XDG_RUNTIME_DIR=", "LANG=",
+                                 "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="})
+        {
+            if (setting.starts_with(name))
+                return true;
+        }
+        return false;
     };
     std::vector<std::string> environment;
     // In a sanitizer build: Qt keeps allocations for the life of the process.
@@ -46,6 +52,7 @@ std::vector<std::string> ProgramEnvironment(const fs::path& runtime)
     environment.push_back("RZ4_UNATTENDED=1");
     environment.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     environment.push_back("ASAN_OPTIONS=" + asanOptions);
+    environment.insert(environment.end(), locale.begin(), locale.end());
     return environment;
 }
 
@@ -82,7 +89,8 @@ fs::path ProgramFolder::Program() const
     return m_folder / kProgramName;
 }
 
-ProgramRun::ProgramRun(const ProgramFolder& folder)
+ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& locale)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -93,14 +101,17 @@ ProgramRun::ProgramRun(const ProgramFolder& folder)
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
     const std::string program = folder.Program().string();
-    const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder());
+    const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder(), locale);
     std::vector<char*> envp;
     for (const std::string& setting : environment)
         envp.push_back(const_cast<char*>(setting.c_str()));
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
 
-    const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     m_stderr = pipeFds[0];
@@ -149,6 +160,8 @@ bool ProgramRun::ReadMore()
         m_pending.erase(0, end + 1);
         if (line.starts_with(kReportMarker))
             m_reports.push_back(line.substr(std::strlen(kReportMarker)));
+        else
+            m_otherOutput += line + "\n";
     }
     return true;
 }

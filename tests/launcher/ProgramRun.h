@@ -33,7 +33,10 @@ class ProgramRun
     // How long a wait may last before the program is taken for hung and killed.
     static constexpr int kHangGuardMs = 60'000;
 
-    explicit ProgramRun(const ProgramFolder& folder);
+    // Starts the program with `arguments` and the locale settings `locale` ("LANG=de_DE.UTF-8", ...);
+    // no other locale setting of this process reaches it.
+    explicit ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments = {},
+                        const std::vector<std::string>& locale = {"LANG=C.UTF-8"});
     // Kills the program if it still runs.
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
@@ -49,6 +52,8 @@ class ProgramRun
 
     // Every report so far, without its "rz4: " marker.
     const std::vector<std::string>& Reports() const { return m_reports; }
+    // Everything else the program wrote on standard error so far.
+    const std::string& OtherOutput() const { return m_otherOutput; }
 
   private:
     // Reads what the program has written; false once its standard error is closed or the wait
@@ -60,4 +65,5 @@ class ProgramRun
     int m_stderr = -1;
     std::string m_pending;
     std::vector<std::string> m_reports;
+    std::string m_otherOutput;
 };

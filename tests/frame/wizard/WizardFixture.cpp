@@ -131,6 +131,8 @@ void WizardTest::ReachPage(int page)
     {
         if (ShownPage() == page)
             return;
+        if (from < ShownPage())
+            continue; // this part of the road lies behind
         ASSERT_EQ(ShownPage(), from) << "on the way to " << page;
         ASSERT_TRUE(Give(event)) << NameOf(event);
     }

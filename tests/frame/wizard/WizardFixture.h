@@ -72,7 +72,7 @@ class WizardTest : public testing::Test
     // Gives the event; false when the wizard did not take it (a disabled or hidden button, a
     // greyed Close). Everything it causes has run when it returns.
     bool Give(WizardEvent event);
-    // Moves from the first page along the road to `page` (8505 through the mode check page).
+    // Moves along the road from the page shown to `page` (8505 through the mode check page).
     void ReachPage(int page);
 
     HeadlessBackend m_ui;

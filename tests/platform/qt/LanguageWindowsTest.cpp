@@ -1,7 +1,9 @@
-// The frame (template 8500) with each page (8501 to 8505) of both language libraries, made as
-// model windows and shown by the Qt backend: every control lies inside its dialog and is visible
-// exactly where the model says, no control covers another, every text fits, including the longest
-// texts the pages put in at run time. The windows are saved as PNG files in the build folder.
+// The frame (template 8500) with each page (8501 to 8505) of every language library, made as
+// model windows and shown by the Qt backend with the fonts the templates name: every control lies
+// inside its dialog and is visible exactly where the model says, no control covers another, every
+// text fits, including the longest texts the pages put in at run time, and every string shown in a
+// message box shows whole. The windows are saved as PNG files in the build folder.
+#include "frame/ResourceIds.h"
 #include "platform/res/DialogTemplateFormat.h"
 #include "platform/res/StringResource.h"
 #include "platform/ui/WindowTree.h"
@@ -13,8 +15,11 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <array>
 #include <map>
 
@@ -82,14 +87,25 @@ std::string Overflow(const QWidget& widget, const QString& text)
                 .size();
     else if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget))
         needed = widget.sizeHint();
-    else if (qobject_cast<const QPushButton*>(&widget))
-        needed = QSize(metrics.horizontalAdvance(text) + 12, metrics.height());
+    else if (qobject_cast<const QPushButton*>(&widget)) // the style's margins around the text
+        needed = QSize(widget.sizeHint().width(), metrics.height());
     else if (qobject_cast<const QAbstractButton*>(&widget)) // a link
         needed = widget.sizeHint();
     if (needed.width() <= box.width() && needed.height() <= box.height())
         return {};
     return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + ", has " +
            std::to_string(box.width()) + "x" + std::to_string(box.height());
+}
+
+// Why a word-wrapped label that sized itself does not show all of its text, or empty when it does:
+// measured with the label's own layout, which takes the fallback fonts of other scripts into account.
+std::string WrappedOverflow(const QLabel& label)
+{
+    const QSize needed(label.minimumSizeHint().width(), label.heightForWidth(label.width()));
+    if (needed.width() <= label.width() && needed.height() <= label.height())
+        return {};
+    return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + ", has " +
+           std::to_string(label.width()) + "x" + std::to_string(label.height());
 }
 
 class QtLanguageWindowsTest : public QtWindowTest, public ::testing::WithParamInterface<Language>
@@ -114,26 +130,60 @@ class QtLanguageWindowsTest : public QtWindowTest, public ::testing::WithParamIn
         return FormatResourceString(ModuleString(module, id), args);
     }
 
+    // The widest arguments the tool formats its strings with: the longest model name, a version of
+    // two two-digit parts, the version shown for a controller that never told it ("****").
+    std::vector<std::vector<std::wstring>> ArgumentSets(int count) const
+    {
+        switch (count)
+        {
+        case 1:
+            return {{L"4.40"}, {L"99.99"}};
+        case 2:
+            return {{L"3.50", L"4.40"}, {L"99.99", L"4.40"}, {L"**.**", L"4.40"}};
+        case 3:
+            return {{L"K300ES", L"99.99", L"4.40"}, {L"***", L"**.**", L"4.40"}};
+        default:
+            return {{}};
+        }
+    }
+
+    // Every way string `id` is shown: formatted with each set of its widest arguments.
+    std::vector<std::wstring> ShownTexts(unsigned id) const
+    {
+        int count = 0;
+        for (const auto [stringId, arguments] : kStringResourceIds)
+        {
+            if (stringId == id)
+                count = arguments;
+        }
+        std::vector<std::wstring> texts;
+        for (const auto& args : ArgumentSets(count))
+            texts.push_back(Format(id, args));
+        return texts;
+    }
+
     // The texts the pages put into their controls at run time, longest variants included.
     std::map<int, std::vector<std::wstring>> RuntimeTexts(int pageId) const
     {
-        const std::wstring versionLine = Format(20005, {L"3.50", L"4.40"});
+        const std::vector<std::wstring> modelNames = {L"K300ES", L"K200ES", L"***"};
         switch (pageId)
         {
-        case 8501:
-            return {{8013, {Format(20004, {L"4.40"})}}, {8038, {Format(20004, {L"1.40"})}}};
-        case 8504:
+        case IDD_PRESETUP_DLG:
+            return {{IDC_TARGET_VER, ShownTexts(IDS_TARGET_VERSION)},
+                    {IDC_LC_TARGET_VER, ShownTexts(IDS_TARGET_VERSION)}};
+        case IDD_VERUP_DLG:
         {
             std::vector<std::wstring> statuses;
-            for (unsigned id : {20007u, 20008u, 20009u, 20010u, 20014u, 20015u})
+            for (unsigned id : {IDS_STATUS_READY, IDS_STATUS_SENDING_FW, IDS_STATUS_RESTARTING,
+                                IDS_STATUS_WAITING, IDS_STATUS_WEB_START, IDS_STATUS_WEB_SENDING})
                 statuses.push_back(ModuleString(module, id));
-            return {{8039, {L"K300ES"}},
-                    {8026, {versionLine}},
-                    {8037, {ModuleString(module, 20017)}},
-                    {8027, statuses}};
+            return {{IDC_SERIES_NAME, modelNames},
+                    {IDC_VERSION, ShownTexts(IDS_VERSION_LINE)},
+                    {IDC_NOTICE, {ModuleString(module, IDS_VERUP_NOTICE)}},
+                    {IDC_STATUS, statuses}};
         }
-        case 8505:
-            return {{8039, {L"K300ES"}}, {8026, {versionLine}}};
+        case IDD_FINISH_DLG:
+            return {{IDC_SERIES_NAME, modelNames}, {IDC_VERSION, ShownTexts(IDS_VERSION_LINE)}};
         default:
             return {};
         }
@@ -234,6 +284,7 @@ TEST_P(QtLanguageWindowsTest, FrameAndPagesAreLaidOutAsTheModelSaysAndSavedAsIma
     PumpWaitingMessages();
     QWidget* window = Widget(frame.m_hWnd);
     ExpectLayout(frame.m_hWnd, "frame");
+    ExpectTextsFit(frame, IDD_BASE_DLG);
     Save(*window, QStringLiteral("frame"));
 
     for (std::size_t i = 0; i < pages.size(); ++i)
@@ -250,7 +301,51 @@ TEST_P(QtLanguageWindowsTest, FrameAndPagesAreLaidOutAsTheModelSaysAndSavedAsIma
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, QtLanguageWindowsTest, ::testing::Values(kEnglish, kJapanese),
+QMessageBox* OpenBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Every string of the library shown as a message box's text, with its widest arguments: the box
+// lies on the screen and its label shows the whole text. (Strings that are captions or page texts
+// are shown too; a box is the widest place any of them may go.)
+TEST_P(QtLanguageWindowsTest, EveryMessageBoxShowsItsWholeText)
+{
+    FrameLook frame;
+    ASSERT_TRUE(frame.CreateIndirect(Template(IDD_BASE_DLG), nullptr));
+    frame.ShowWindow(SW_SHOW);
+    PumpWaitingMessages();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::wstring caption = ModuleString(module, IDS_QUESTION_CAPTION);
+    for (const auto [id, arguments] : kStringResourceIds)
+    {
+        for (const std::wstring& text : ShownTexts(id))
+        {
+            std::string overflow = "no box";
+            QRect where;
+            QTimer::singleShot(0,
+                               [&]
+                               {
+                                   QMessageBox* box = OpenBox();
+                                   if (box == nullptr)
+                                       return;
+                                   const auto* label =
+                                       box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                                   overflow = label == nullptr ? "no label" : WrappedOverflow(*label);
+                                   where = box->frameGeometry();
+                                   box->button(QMessageBox::Ok)->click();
+                               });
+            frame.MessageBox(text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(overflow, "") << id << " " << WideToUtf8(text);
+            EXPECT_TRUE(screen.contains(where)) << id << " lies off the screen";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QtLanguageWindowsTest, ::testing::ValuesIn(AllLanguages()),
                          [](const auto& info) { return std::string(info.param.code); });
 } // namespace
 } // namespace qttest

@@ -1,5 +1,6 @@
 #include "tests/platform/qt/QtTestSupport.h"
 
+#include "frame/LanguageFiles.h"
 #include "platform/ui/MessageLoop.h"
 
 #include <QTest>
@@ -36,6 +37,25 @@ QApplication& App()
     if (!Application())
         Application() = std::make_unique<QApplication>(argc, argv);
     return *Application();
+}
+
+const std::vector<Language>& AllLanguages()
+{
+    static const std::vector<std::wstring> paths = []
+    {
+        std::vector<std::wstring> built;
+        for (const LanguageFile& file : kLanguageFiles)
+            built.push_back(L"" RZ4_LANG_DIR "/" + std::wstring(file.fileName));
+        return built;
+    }();
+    static const std::vector<Language> languages = []
+    {
+        std::vector<Language> all;
+        for (int index = 0; index < kLanguageCount; ++index)
+            all.push_back({kLanguageFiles[index].code, paths[static_cast<std::size_t>(index)].c_str()});
+        return all;
+    }();
+    return languages;
 }
 
 bool RunUntil(const std::function<bool()>& done)

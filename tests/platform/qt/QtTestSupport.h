@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace qttest
 {
@@ -27,7 +28,8 @@ inline void PrintTo(const Language& language, std::ostream* out)
     *out << language.code;
 }
 inline const Language kEnglish{"en", L"" RZ4_LANG_EN_PATH};
-inline const Language kJapanese{"ja", L"" RZ4_LANG_JA_PATH};
+// All ten language libraries, in the order of the language table.
+const std::vector<Language>& AllLanguages();
 
 // Runs the model's message loop on real time until `done` holds. A behaviour that never comes
 // makes it give up after a long while instead of hanging the test; returns whether `done` holds.
