@@ -73,6 +73,9 @@ const MessageMap* CConnectDlg::GetMessageMap() const
 BOOL CConnectDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // A window made anew (the wizard started over) has no watch yet: the old one went with the
+    // old window.
+    StopWatchingPorts();
     RefreshPortList();
 
     // The frame's icon list may hold no image yet; the button then stays without an icon.
