@@ -17,15 +17,11 @@
 namespace
 {
 
-constexpr UINT_PTR kProgressTimer = 1;
-constexpr int kProgressFull = 100;
 constexpr int kProgressStep = 10;
 // The refresh icon is the first image of the frame's icon list.
 constexpr int kRefreshIconImage = 0;
 // The loop sends it while the device monitor has news and the page could take input.
 constexpr UINT WM_PORTS_CHANGED = WM_APP + 1;
-
-constexpr UINT kErrorStyle = MB_OK | MB_ICONEXCLAMATION;
 
 } // namespace
 
