@@ -17,15 +17,11 @@
 namespace
 {
 
-constexpr UINT_PTR kProgressTimer = 1;
-constexpr int kProgressFull = 100;
 constexpr int kProgressStep = 10;
 // The refresh icon is the first image of the frame's icon list.
 constexpr int kRefreshIconImage = 0;
 // The loop sends it while the device monitor has news and the page could take input.
 constexpr UINT WM_PORTS_CHANGED = WM_APP + 1;
-
-constexpr UINT kErrorStyle = MB_OK | MB_ICONEXCLAMATION;
 
 } // namespace
 
@@ -73,6 +69,9 @@ const MessageMap* CConnectDlg::GetMessageMap() const
 BOOL CConnectDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // A window made anew (the wizard started over) has no watch yet: the old one went with the
+    // old window.
+    StopWatchingPorts();
     RefreshPortList();
 
     // The frame's icon list may hold no image yet; the button then stays without an icon.

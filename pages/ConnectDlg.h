@@ -71,6 +71,13 @@ class CConnectDlg : public CDialogEx
     LRESULT OnPortsChanged(WPARAM wParam, LPARAM lParam);
 
   private:
+    // Timer 1 moves the progress bar by one step every 500 ms; the step ends on the tick that
+    // finds it full.
+    static constexpr UINT_PTR kProgressTimer = 1;
+    static constexpr int kProgressFull = 100;
+    // An error box: OK and the exclamation icon.
+    static constexpr UINT kErrorStyle = MB_OK | MB_ICONEXCLAMATION;
+
     CBaseDlg& Frame() const;
 
     void WatchPorts();

@@ -12,11 +12,8 @@
 namespace
 {
 
-constexpr UINT_PTR kProgressTimer = 1;
 constexpr UINT kProgressPeriodMs = 500;
-constexpr int kProgressFull = 100;
 
-constexpr UINT kErrorStyle = MB_OK | MB_ICONEXCLAMATION;
 constexpr UINT kNoticeStyle = MB_OK | MB_ICONINFORMATION;
 constexpr UINT kQuestionStyle = MB_YESNO | MB_ICONEXCLAMATION;
 constexpr UINT kV3QuestionStyle = MB_YESNO | MB_ICONINFORMATION;

@@ -142,6 +142,22 @@ TEST_F(ConnectionPage, PortsThatComeAndGoAreListedWithoutRefresh)
         });
 }
 
+TEST_F(ConnectionPage, PortsAreHeardOfAfterTheWizardStartedOver)
+{
+    Attach({}, DefaultSimConfig());
+    Run(
+        [&]
+        {
+            ReachPage(8505);
+            ASSERT_TRUE(Give(WizardEvent::Top));
+            ReachConnectionPage();
+            Testbed().Plug(MockSerialDevice::Usb(kFirst.node, kFirst.product));
+            m_driver.RunUntilIdle();
+            EXPECT_EQ(ListedPorts(), std::vector<std::wstring>{kFirstEntry});
+            Give(WizardEvent::Cancel);
+        });
+}
+
 TEST_F(ConnectionPage, APortThatComesWhileABoxIsOpenIsListedOnceTheBoxIsGone)
 {
     Attach({kFirst, kSecond}, DefaultSimConfig());

@@ -209,7 +209,9 @@ void MockSerialTestbed::Unplug(const std::string& nodeName)
 
 void MockSerialTestbed::RemoveNode(const std::string& nodeName)
 {
-    const std::string node = std::string(umockdev_testbed_get_root_dir(testbed_->bed)) + "/dev/" + nodeName;
+    gchar* root = umockdev_testbed_get_root_dir(testbed_->bed);
+    const std::string node = std::string(root) + "/dev/" + nodeName;
+    g_free(root);
     if (unlink(node.c_str()) != 0)
         throw std::runtime_error("cannot remove the node of " + nodeName);
 }
