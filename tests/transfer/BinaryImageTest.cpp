@@ -17,9 +17,11 @@ using Bytes = std::vector<unsigned char>;
 // An image whose header gives the counts and whose body is `bodySize` bytes of `fill`.
 Bytes Image(unsigned countA, unsigned countB, std::size_t bodySize, unsigned char fill)
 {
-    Bytes image{static_cast<unsigned char>(countA), static_cast<unsigned char>(countA >> 8),
-                static_cast<unsigned char>(countB), static_cast<unsigned char>(countB >> 8)};
-    image.resize(4 + bodySize, fill);
+    Bytes image(4 + bodySize, fill);
+    image[0] = static_cast<unsigned char>(countA);
+    image[1] = static_cast<unsigned char>(countA >> 8);
+    image[2] = static_cast<unsigned char>(countB);
+    image[3] = static_cast<unsigned char>(countB >> 8);
     return image;
 }
 
