@@ -64,6 +64,46 @@ int DecimalPair(std::string_view field)
     return value;
 }
 
+// A status read's reply: a normal reply of one length, or error reply 42 of another, which tells
+// the controller kind in its detail.
+struct StatusReplyForm
+{
+    std::size_t length;
+    std::size_t markAt;
+    std::size_t error42Length;
+    std::string_view error42Mark; // from markAt
+    std::size_t error42DetailAt;
+};
+
+// Error reply 42 is taken only at its own length: read as a normal reply, its fields would come
+// from the error detail and from past its end, so any other reply of that length is refused.
+constexpr StatusReplyForm kStatusRTForm{kStatusRTLength, kShortMarkAt, kStatusRTError42Length,
+                                        kStatusRTError42, kStatusRTDetailAt};
+constexpr StatusReplyForm kPlcInfoForm{kPlcInfoLength, kCrcMarkAt, kPlcInfoError42Length, kPlcInfoError42,
+                                       kStatusAt};
+
+// kResultOk for a normal reply whose check code passed (`checked`); otherwise the read's result:
+// kResultWrongReply, the check code's failure, or kResultErrorReply42 with `plcKind` updated.
+int TakeStatusReply(std::string_view reply, const StatusReplyForm& form, int checked, int& plcKind)
+{
+    const bool error42 = reply.size() == form.error42Length &&
+                         ReplyField(reply, form.markAt, form.error42Mark.size()) == form.error42Mark;
+    if (!error42 && !IsNormalReplyOfLength(reply, form.length, form.markAt))
+    {
+        return kResultWrongReply;
+    }
+    if (checked != kResultOk)
+    {
+        return checked;
+    }
+    if (error42)
+    {
+        plcKind = PlcKindOfError42(ReplyField(reply, form.error42DetailAt, kDetailLength), plcKind);
+        return kResultErrorReply42;
+    }
+    return kResultOk;
+}
+
 } // namespace
 
 int CComManager::ReadStatusRT(stPlcStatus& status)
@@ -75,22 +115,9 @@ int CComManager::ReadStatusRT(stPlcStatus& status)
 int CComManager::TakeStatusRTReply(stPlcStatus& status)
 {
     const std::string_view reply = ReplyText();
-    // A 13-byte reply must be error reply 42: read as a normal reply, its type code would come from
-    // the error detail and its run flag from past its end, so any other 13 bytes are refused.
-    const bool error42 = reply.size() == kStatusRTError42Length &&
-                         ReplyField(reply, kShortMarkAt, kStatusRTError42.size()) == kStatusRTError42;
-    if (!error42 && !IsNormalReplyOfLength(reply, kStatusRTLength, kShortMarkAt))
+    if (const int taken = TakeStatusReply(reply, kStatusRTForm, CheckBcc(), m_nPlcKind); taken != kResultOk)
     {
-        return kResultWrongReply;
-    }
-    if (const int check = CheckBcc(); check != kResultOk)
-    {
-        return check;
-    }
-    if (error42)
-    {
-        m_nPlcKind = PlcKindOfError42(ReplyField(reply, kStatusRTDetailAt, kDetailLength), m_nPlcKind);
-        return kResultErrorReply42;
+        return taken;
     }
     if (ReplyField(reply, kTypeCodeAt, kSupportedTypeCode.size()) != kSupportedTypeCode)
     {
@@ -109,21 +136,9 @@ int CComManager::ReadPlcInfo(stPlcStatus& status)
 int CComManager::TakePlcInfoReply(stPlcStatus& status)
 {
     const std::string_view reply = ReplyText();
-    // As for "RT": 29 bytes must be error reply 42, whose fields a normal reply would read past its end.
-    const bool error42 = reply.size() == kPlcInfoError42Length &&
-                         ReplyField(reply, kCrcMarkAt, kPlcInfoError42.size()) == kPlcInfoError42;
-    if (!error42 && !IsNormalReplyOfLength(reply, kPlcInfoLength, kCrcMarkAt))
+    if (const int taken = TakeStatusReply(reply, kPlcInfoForm, CheckCrc(), m_nPlcKind); taken != kResultOk)
     {
-        return kResultWrongReply;
-    }
-    if (const int check = CheckCrc(); check != kResultOk)
-    {
-        return check;
-    }
-    if (error42)
-    {
-        m_nPlcKind = PlcKindOfError42(ReplyField(reply, kStatusAt, kDetailLength), m_nPlcKind);
-        return kResultErrorReply42;
+        return taken;
     }
     status.PlcType = WidenField(ReplyField(reply, kPlcTypeAt, 2));
     status.FirmVer = WidenField(ReplyField(reply, kFirmVerAt, 4));

@@ -4,7 +4,6 @@
 #include <string>
 
 // Generation names.
-inline constexpr const wchar_t* kGenerationV2 = L"V2";
 inline constexpr const wchar_t* kGenerationV3 = L"V3";
 inline constexpr const wchar_t* kGenerationV4 = L"V4";
 inline constexpr const wchar_t* kGenerationLC = L"LC";

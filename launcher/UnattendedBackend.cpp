@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
 namespace
 {
@@ -22,17 +21,6 @@ void Report(const char* what, const std::wstring& caption, const std::wstring& t
 
 } // namespace
 
-UnattendedBackend::UnattendedBackend(UiBackend& display) : m_display(display)
-{
-    if (!SelectUiBackend(this))
-        throw std::logic_error("UnattendedBackend: windows exist already");
-}
-
-UnattendedBackend::~UnattendedBackend()
-{
-    SelectUiBackend(&m_display);
-}
-
 void UnattendedBackend::ShowMessageBox(MessageBoxRequest& box)
 {
     Report("message box", box.caption, box.text);
@@ -41,7 +29,7 @@ void UnattendedBackend::ShowMessageBox(MessageBoxRequest& box)
 
 void UnattendedBackend::WindowChanged(HWND window, WindowChange change)
 {
-    m_display.WindowChanged(window, change);
+    ForwardingBackend::WindowChanged(window, change);
     if (change == WindowChange::Visible && window->visible && !window->IsChild())
         Report("window", window->text);
 }

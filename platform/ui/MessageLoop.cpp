@@ -8,8 +8,6 @@
 
 namespace
 {
-int g_modalDepth = 0;
-
 // PreTranslateMessage of the target and then of each window around it; true when one took it.
 bool PreTranslate(MSG& msg)
 {
@@ -21,15 +19,6 @@ bool PreTranslate(MSG& msg)
     }
     return false;
 }
-
-class ModalDepthScope
-{
-  public:
-    ModalDepthScope() { ++g_modalDepth; }
-    ~ModalDepthScope() { --g_modalDepth; }
-    ModalDepthScope(const ModalDepthScope&) = delete;
-    ModalDepthScope& operator=(const ModalDepthScope&) = delete;
-};
 } // namespace
 
 bool PumpMessage()
@@ -59,16 +48,10 @@ void PumpWaitingMessages()
 
 void RunModalLoop(const std::function<bool()>& done)
 {
-    ModalDepthScope scope;
     while (!done())
     {
         if (PumpMessage())
             continue;
         CurrentUiBackend().WaitForInput(NextTimerDue());
     }
-}
-
-int ModalLoopDepth()
-{
-    return g_modalDepth;
 }

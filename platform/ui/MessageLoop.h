@@ -11,5 +11,3 @@ void PumpWaitingMessages();
 // Runs the loop until `done()` holds; when nothing is waiting it lets the backend wait for input
 // or for the next timer.
 void RunModalLoop(const std::function<bool()>& done);
-// How many modal loops are running.
-int ModalLoopDepth();

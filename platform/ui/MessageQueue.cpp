@@ -135,8 +135,3 @@ void PurgeMessagesFor(HWND window)
 {
     std::erase_if(Queue(), [window](const MSG& m) { return m.hwnd == window; });
 }
-
-bool HasPostedMessages()
-{
-    return !Queue().empty();
-}

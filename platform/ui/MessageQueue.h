@@ -35,4 +35,3 @@ inline LRESULT DispatchMessage(const MSG* msg)
 
 // Drops the posted messages of `window` (it is being destroyed).
 void PurgeMessagesFor(HWND window);
-bool HasPostedMessages();

@@ -92,16 +92,6 @@ void PrintTo(const ReplyCase& replyCase, std::ostream* out)
     *out << replyCase.name;
 }
 
-std::string WithCrc(const std::string& body)
-{
-    return body + MakeCrc(body).checkText;
-}
-
-std::string WithBcc(const std::string& body)
-{
-    return body + MakeBcc(body).checkText;
-}
-
 int CheckReply(const CComManager& manager, Family family)
 {
     return family == Family::Crc ? manager.CheckCrc() : manager.CheckBcc();
@@ -126,20 +116,22 @@ TEST_P(CheckReplyTest, ComparesReceivedCheckDigits)
 const ReplyCase kReplyCases[] = {
     {"CrcLastFrame", Family::Crc, ">@EEE00#30STRD0043F1\r", kResultOk},
     {"CrcFrameThatContinues", Family::Crc, ">@EEE00#30STRD0043F1&\r", kResultOk},
-    {"CrcLongReply", Family::Crc, WithCrc(">@EEE00$30STRD" + std::string(2000, '7')), kResultOk},
+    // The check codes of the replies made up here (the fixed frames aside) are worked out
+    // independently of the code under test, with the catalogue CRC-16/MCRF4XX and a plain XOR.
+    {"CrcLongReply", Family::Crc, ">@EEE00$30STRD" + std::string(2000, '7') + "B1C8\r", kResultOk},
     {"CrcLowerCaseDigits", Family::Crc, ">@EEE00#30STRD0043f1\r", kResultCrcMismatch},
     {"CrcWrongDigit", Family::Crc, ">@EEE00#30STRD0043F2\r", kResultCrcMismatch},
     {"CrcDigitsBeforeAmpersandCompared", Family::Crc, ">@EEE00#30STRD0043F2&\r", kResultCrcMismatch},
     {"CrcWithoutCr", Family::Crc, ">@EEE00#30STRD0043F1", kResultCrcMismatch},
     {"BccLastFrame", Family::Bcc, "%EE#RT00\r", kResultOk},
     {"BccFrameThatContinues", Family::Bcc, "<EE3C&\r", kResultOk},
-    {"BccReply", Family::Bcc, WithBcc("%EE$RT0123456789ABCDEF"), kResultOk},
+    {"BccReply", Family::Bcc, "%EE$RT0123456789ABCDEF01\r", kResultOk},
     {"BccLowerCaseDigits", Family::Bcc, "<EE#RCCR000020471e\r", kResultBccMismatch},
     {"BccWrongDigit", Family::Bcc, "%EE#RT01\r", kResultBccMismatch},
     {"BccDigitsBeforeAmpersandCompared", Family::Bcc, "<EE3D&\r", kResultBccMismatch},
     // The shortest replies that carry a check code: one covered character.
-    {"CrcOneCoveredCharacter", Family::Crc, WithCrc("A"), kResultOk},
-    {"BccOneCoveredCharacter", Family::Bcc, WithBcc("A"), kResultOk},
+    {"CrcOneCoveredCharacter", Family::Crc, "A5C0A\r", kResultOk},
+    {"BccOneCoveredCharacter", Family::Bcc, "A41\r", kResultOk},
     // Too short to hold a check code after at least one character: each would match the check
     // code of nothing, or need characters before the buffer.
     {"CrcEmpty", Family::Crc, "", kResultCrcMismatch},
@@ -163,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, CheckReplyTest, testing::ValuesIn(kReplyCases)
 TEST(CheckReplyLength, OutOfRangeLengthIsBoundedByTheBuffer)
 {
     CComManager manager;
-    const std::string fullReply = WithCrc(">@EEE00$" + std::string(CComManager::kMaxReplyLength - 13, '9'));
+    // CRC-16/MCRF4XX of the covered text, worked out independently.
+    const std::string fullReply = ">@EEE00$" + std::string(CComManager::kMaxReplyLength - 13, '9') + "D0B2\r";
     ASSERT_EQ(fullReply.size(), CComManager::kMaxReplyLength);
     std::memcpy(manager.m_szRecvBuf, fullReply.data(), fullReply.size());
 

@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/res/Module.h"
 #include "platform/res/StringResource.h"
+#include "tests/payload/PayloadFiles.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -160,10 +161,11 @@ TEST_F(PayloadLoaderTest, AllFourEmbeddedPayloadsLoad)
     EXPECT_EQ(m_frame.GetV3FWUpdateDataPtr(), bytesOf(kPayloadIdV3Image));
     EXPECT_EQ(m_frame.GetLCFWUpdateDataPtr(), bytesOf(kPayloadIdLCImage));
     EXPECT_EQ(m_frame.GetWebFileDataPtr(), bytesOf(kPayloadIdWebArchive));
-    EXPECT_EQ(m_frame.GetFWUpdateDataSize(), 4U + 2 * 1024 * 1024);
-    EXPECT_EQ(m_frame.GetV3FWUpdateDataSize(), 4U + 1024 * 1024);
-    EXPECT_EQ(m_frame.GetLCFWUpdateDataSize(), 4U + 512 * 1024);
-    EXPECT_EQ(m_frame.GetWebFileDataSize(), 1'219'014U);
+    // The sizes of the files the build embedded, samples or given files.
+    EXPECT_EQ(m_frame.GetFWUpdateDataSize(), ReadPayloadFile(kPayloadIdV4Image).bytes.size());
+    EXPECT_EQ(m_frame.GetV3FWUpdateDataSize(), ReadPayloadFile(kPayloadIdV3Image).bytes.size());
+    EXPECT_EQ(m_frame.GetLCFWUpdateDataSize(), ReadPayloadFile(kPayloadIdLCImage).bytes.size());
+    EXPECT_EQ(m_frame.GetWebFileDataSize(), ReadPayloadFile(kPayloadIdWebArchive).bytes.size());
 }
 
 // DAT 8104 of the test module cannot be loaded: one box, and the payloads after it are not tried

@@ -4,9 +4,11 @@
 #include "frame/PayloadChecks.h"
 #include "payload/PayloadIds.h"
 #include "platform/res/Module.h"
+#include "tests/payload/PayloadFiles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace
 {
@@ -22,58 +24,72 @@ struct EmbeddedCase
     const char* name;
     WORD id;
     Payload payload;
-    DWORD sampleSize;
 };
 
 class EmbeddedPayloadTest : public testing::TestWithParam<EmbeddedCase>
 {
+  protected:
+    // The payload's bytes as the own module hands them out.
+    std::span<const unsigned char> Embedded() const
+    {
+        const HMODULE own = RegisterPayloadResources();
+        const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(GetParam().id), kPayloadResourceType);
+        if (resource == nullptr)
+            return {};
+        return {static_cast<const unsigned char*>(LockResource(LoadResource(own, resource))),
+                SizeofResource(own, resource)};
+    }
 };
 
-// The build embeds generated samples unless it is given real files.
-TEST_P(EmbeddedPayloadTest, IsFoundInTheOwnModuleAndPassesItsCheck)
+// Generated samples or real files given to the build: the bytes are the file's, and they pass the
+// header check the wizard's loaders make.
+TEST_P(EmbeddedPayloadTest, IsTheBuildsFileInTheOwnModuleAndPassesItsCheck)
 {
     const EmbeddedCase& c = GetParam();
     const HMODULE own = RegisterPayloadResources();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(GetOwnModule(), own);
 
-    const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(c.id), kPayloadResourceType);
-    ASSERT_NE(resource, nullptr);
-    const DWORD size = SizeofResource(own, resource);
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(own, resource)));
-    ASSERT_NE(bytes, nullptr);
-
-    EXPECT_EQ(size, c.sampleSize);
-    EXPECT_TRUE(c.payload == Payload::FirmwareImage ? IsFirmwareImageAccepted(bytes, size)
-                                                    : IsWebArchiveAccepted(bytes, size));
-    const std::size_t distinct = static_cast<std::size_t>(std::count(bytes, bytes + size, bytes[size / 2]));
-    EXPECT_LT(distinct, size / 16) << "the content is not one value repeated";
+    const std::span<const unsigned char> bytes = Embedded();
+    ASSERT_NE(bytes.data(), nullptr);
+    const PayloadFile file = ReadPayloadFile(c.id);
+    ASSERT_EQ(bytes.size(), file.bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), file.bytes.begin()));
+    const DWORD size = static_cast<DWORD>(bytes.size());
+    EXPECT_TRUE(c.payload == Payload::FirmwareImage ? IsFirmwareImageAccepted(bytes.data(), size)
+                                                    : IsWebArchiveAccepted(bytes.data(), size));
 
     // Handed out in place: every look-up gives the same bytes.
-    const HRSRC again = FindResourceW(own, MAKEINTRESOURCEW(c.id), kPayloadResourceType);
-    EXPECT_EQ(LockResource(LoadResource(own, again)), bytes);
+    EXPECT_EQ(Embedded().data(), bytes.data());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Payloads, EmbeddedPayloadTest,
-    testing::Values(EmbeddedCase{"V4Image", kPayloadIdV4Image, Payload::FirmwareImage, 4 + 2 * 1024 * 1024},
-                    EmbeddedCase{"V3Image", kPayloadIdV3Image, Payload::FirmwareImage, 4 + 1024 * 1024},
-                    EmbeddedCase{"LCImage", kPayloadIdLCImage, Payload::FirmwareImage, 4 + 512 * 1024},
-                    EmbeddedCase{"WebArchive", kPayloadIdWebArchive, Payload::WebArchive, 1'219'014}),
-    [](const testing::TestParamInfo<EmbeddedCase>& info) { return info.param.name; });
-
-TEST(EmbeddedPayloads, ImageCountsAreBothInUse)
+// The build's own samples stand in for real payloads in the download tests: their content varies
+// and an image uses both of its block counts, so that a sum or an offset taken wrongly shows.
+TEST_P(EmbeddedPayloadTest, GeneratedSampleIsNoTrivialContent)
 {
-    const HMODULE own = RegisterPayloadResources();
-    for (const WORD id : {kPayloadIdV4Image, kPayloadIdV3Image, kPayloadIdLCImage})
+    const EmbeddedCase& c = GetParam();
+    if (!ReadPayloadFile(c.id).generated)
+        GTEST_SKIP() << "the build embeds a given file here";
+    const std::span<const unsigned char> bytes = Embedded();
+    ASSERT_GT(bytes.size(), 4U);
+
+    const auto repeats =
+        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), bytes[bytes.size() / 2]));
+    EXPECT_LT(repeats, bytes.size() / 16) << "the content is not one value repeated";
+    if (c.payload == Payload::FirmwareImage)
     {
-        const auto* image = static_cast<const unsigned char*>(
-            LockResource(LoadResource(own, FindResourceW(own, MAKEINTRESOURCEW(id), kPayloadResourceType))));
-        ASSERT_NE(image, nullptr) << id;
-        EXPECT_NE(image[0] | image[1], 0) << "count A of " << id;
-        EXPECT_NE(image[2] | image[3], 0) << "count B of " << id;
+        EXPECT_NE(bytes[0] | bytes[1], 0) << "count A";
+        EXPECT_NE(bytes[2] | bytes[3], 0) << "count B";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Payloads, EmbeddedPayloadTest,
+                         testing::Values(EmbeddedCase{"V4Image", kPayloadIdV4Image, Payload::FirmwareImage},
+                                         EmbeddedCase{"V3Image", kPayloadIdV3Image, Payload::FirmwareImage},
+                                         EmbeddedCase{"LCImage", kPayloadIdLCImage, Payload::FirmwareImage},
+                                         EmbeddedCase{"WebArchive", kPayloadIdWebArchive,
+                                                      Payload::WebArchive}),
+                         [](const testing::TestParamInfo<EmbeddedCase>& info) { return info.param.name; });
 
 TEST(EmbeddedPayloads, LoadingTheOwnFileGivesTheOwnModule)
 {

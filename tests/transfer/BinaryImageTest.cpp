@@ -17,9 +17,11 @@ using Bytes = std::vector<unsigned char>;
 // An image whose header gives the counts and whose body is `bodySize` bytes of `fill`.
 Bytes Image(unsigned countA, unsigned countB, std::size_t bodySize, unsigned char fill)
 {
-    Bytes image{static_cast<unsigned char>(countA), static_cast<unsigned char>(countA >> 8),
-                static_cast<unsigned char>(countB), static_cast<unsigned char>(countB >> 8)};
-    image.resize(4 + bodySize, fill);
+    Bytes image(4 + bodySize, fill);
+    image[0] = static_cast<unsigned char>(countA);
+    image[1] = static_cast<unsigned char>(countA >> 8);
+    image[2] = static_cast<unsigned char>(countB);
+    image[3] = static_cast<unsigned char>(countB >> 8);
     return image;
 }
 
@@ -57,13 +59,18 @@ TEST_F(BinaryImageTest, EmbeddedImageArrivesByteForByte)
 
     ASSERT_EQ(m_manager.SendBinaryImage(size, image), kResultOk);
 
+    // The body after the 4-byte header in 65,536-byte blocks, the last one filled up; the build may
+    // embed a sample or a given file, so the count follows from the size.
+    ASSERT_GT(size, 4U);
+    const std::size_t blocks = (size - 4 + 65535) / 65536;
     const stSimState state = m_sim.State();
     EXPECT_EQ(Violations(), std::vector<std::string>{});
-    EXPECT_EQ(state.update.blocksReceived, 32U);
+    EXPECT_EQ(state.update.blocksReceived, blocks);
     ASSERT_EQ(state.update.image.size(), size);
     EXPECT_TRUE(
         std::equal(image, image + size, reinterpret_cast<const unsigned char*>(state.update.image.data())));
-    EXPECT_EQ(Received().size() - m_framesBefore, 1U + 32U) << "the header alone, then one frame per block";
+    EXPECT_EQ(Received().size() - m_framesBefore, 1U + blocks)
+        << "the header alone, then one frame per block";
 }
 
 // A body one byte over a block goes out as two whole blocks; the second is the last byte and

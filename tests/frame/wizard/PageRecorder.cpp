@@ -3,18 +3,8 @@
 #include "platform/ui/WindowState.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-PageRecorder::PageRecorder(HeadlessBackend& headless) : m_headless(headless)
-{
-    if (!SelectUiBackend(this))
-        throw std::logic_error("PageRecorder: windows exist already");
-}
-
-PageRecorder::~PageRecorder()
-{
-    SelectUiBackend(&m_headless);
-}
+PageRecorder::PageRecorder(HeadlessBackend& headless) : ForwardingBackend(headless) {}
 
 int PageRecorder::CreatedCount(int templateId) const
 {
@@ -25,7 +15,7 @@ void PageRecorder::WindowChanged(HWND window, WindowChange change)
 {
     if (change == WindowChange::Created)
         NoteDialogs(window);
-    m_headless.WindowChanged(window, change);
+    ForwardingBackend::WindowChanged(window, change);
 }
 
 void PageRecorder::NoteDialogs(HWND window)

@@ -32,7 +32,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Applica
 QApplication& App()
 {
     static int argc = 1;
-    static char name[] = "rz4_platform_qt_test";
+    static char name[] = "rz4_platform_qt_tests";
     static char* argv[] = {name, nullptr};
     if (!Application())
         Application() = std::make_unique<QApplication>(argc, argv);

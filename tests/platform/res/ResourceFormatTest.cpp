@@ -45,6 +45,17 @@ void ExpectSameTemplate(const DialogTemplate& a, const DialogTemplate& b)
     }
 }
 
+bool SameTemplate(const DialogTemplate& a, const DialogTemplate& b)
+{
+    const auto controlFields = [](const DialogControlTemplate& c)
+    { return std::tie(c.className, c.id, c.text, c.x, c.y, c.cx, c.cy, c.style); };
+    return std::tie(a.caption, a.fontName, a.fontPointSize, a.x, a.y, a.cx, a.cy, a.style) ==
+               std::tie(b.caption, b.fontName, b.fontPointSize, b.x, b.y, b.cx, b.cy, b.style) &&
+           std::equal(a.controls.begin(), a.controls.end(), b.controls.begin(), b.controls.end(),
+                      [&](const DialogControlTemplate& ca, const DialogControlTemplate& cb)
+                      { return controlFields(ca) == controlFields(cb); });
+}
+
 TEST(DialogTemplateFormatTest, RoundTripsEveryField)
 {
     const DialogTemplate original = SampleTemplate();
@@ -84,7 +95,9 @@ TEST(DialogTemplateFormatTest, RejectsWrongMagicVersionAndCounts)
     }
 }
 
-TEST(DialogTemplateFormatTest, SurvivesArbitraryBytes)
+// Whatever the parser accepts is a template the format can hold: written out again, it reads back
+// the same. Bytes without the format's header are never accepted.
+TEST(DialogTemplateFormatTest, AcceptsFromArbitraryBytesOnlyTemplatesThatWriteBackTheSame)
 {
     std::mt19937 random(4711);
     const auto valid = SerializeDialogTemplate(SampleTemplate());
@@ -93,16 +106,36 @@ TEST(DialogTemplateFormatTest, SurvivesArbitraryBytes)
         std::vector<unsigned char> bytes(random() % 300);
         for (auto& b : bytes)
             b = static_cast<unsigned char>(random());
-        if (round % 2 == 0 && bytes.size() >= 6) // keep a valid header so the parser gets past it
+        const bool withHeader = round % 2 == 0 && bytes.size() >= 6;
+        if (withHeader) // the valid magic and version, so that the parser gets past them
             std::copy_n(valid.begin(), 6, bytes.begin());
-        (void)ParseDialogTemplate(bytes);
+        const auto parsed = ParseDialogTemplate(bytes);
+        if (!withHeader)
+        {
+            EXPECT_FALSE(parsed.has_value()) << "round " << round;
+            continue;
+        }
+        if (!parsed)
+            continue;
+        const auto again = ParseDialogTemplate(SerializeDialogTemplate(*parsed));
+        ASSERT_TRUE(again.has_value()) << "round " << round;
+        ExpectSameTemplate(*again, *parsed);
     }
-    // Random single-byte changes of a valid template either parse or are rejected; never more.
+}
+
+// A changed byte anywhere in a template is noticed: the data is rejected or reads as another
+// template, never as the original one.
+TEST(DialogTemplateFormatTest, EveryChangedByteIsRejectedOrReadsAsAnotherTemplate)
+{
+    std::mt19937 random(4711);
+    const DialogTemplate original = SampleTemplate();
+    const auto valid = SerializeDialogTemplate(original);
     for (std::size_t i = 0; i < valid.size(); ++i)
     {
         auto bytes = valid;
         bytes[i] ^= static_cast<unsigned char>(1 + random() % 255);
-        (void)ParseDialogTemplate(bytes);
+        const auto parsed = ParseDialogTemplate(bytes);
+        EXPECT_FALSE(parsed && SameTemplate(*parsed, original)) << "byte " << i;
     }
 }
 

@@ -1,5 +1,6 @@
 // The inventory read through libudev from devices mocked with umockdev.
 #include "platform/devices/SerialDeviceInventory.h"
+
 #include "tests/support/MockSerialTestbed.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Controller ports found among serial devices mocked with umockdev: the real inventory and the
 // prefix rule together.
 #include "comm/EnumComPorts.h"
+
 #include "tests/support/MockSerialTestbed.h"
 
 #include <gtest/gtest.h>
