@@ -6,7 +6,6 @@
 #include "platform/ui/WindowTree.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace
 {
@@ -20,17 +19,6 @@ bool IsPage(HWND window)
 }
 
 } // namespace
-
-UpdateWatch::UpdateWatch(UiBackend& inner) : m_inner(inner)
-{
-    if (!SelectUiBackend(this))
-        throw std::logic_error("UpdateWatch: windows exist already");
-}
-
-UpdateWatch::~UpdateWatch()
-{
-    SelectUiBackend(&m_inner);
-}
 
 HWND UpdateWatch::VersionUpPage() const
 {
@@ -65,8 +53,8 @@ void UpdateWatch::ShowMessageBox(MessageBoxRequest& box)
                 position = child->position;
         }
     }
-    m_boxes.push_back({box.text, position, ArmedTimers(), m_inner.NowMs()});
-    m_inner.ShowMessageBox(box);
+    m_boxes.push_back({box.text, position, ArmedTimers(), NowMs()});
+    ForwardingBackend::ShowMessageBox(box);
 }
 
 void UpdateWatch::WindowChanged(HWND window, WindowChange change)
@@ -79,7 +67,7 @@ void UpdateWatch::WindowChanged(HWND window, WindowChange change)
     {
         if (m_bar.empty() || m_bar.back().position != window->position)
         {
-            m_bar.push_back({window->position, m_inner.NowMs(), m_painted});
+            m_bar.push_back({window->position, NowMs(), m_painted});
             m_painted = false;
             InvalidateWindow(page);
         }
@@ -88,5 +76,5 @@ void UpdateWatch::WindowChanged(HWND window, WindowChange change)
     if (change == WindowChange::Painted && window->kind == WindowKind::Dialog &&
         window->templateId == IDD_VERUP_DLG)
         m_painted = true;
-    m_inner.WindowChanged(window, change);
+    ForwardingBackend::WindowChanged(window, change);
 }

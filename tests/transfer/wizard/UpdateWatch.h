@@ -5,13 +5,13 @@
 // were armed. Like a display it asks for the page to be repainted whenever the bar moves, and
 // notes whether the page got painted before the bar moved again. Everything else is passed on
 // unchanged.
-#include "platform/ui/Backend.h"
+#include "platform/ui/ForwardingBackend.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class UpdateWatch : public UiBackend
+class UpdateWatch : public ForwardingBackend
 {
   public:
     struct BarMoment
@@ -30,10 +30,7 @@ class UpdateWatch : public UiBackend
 
     // Selected in place of `inner`, the selected backend (no window may exist); `inner` is
     // selected again when the watch goes.
-    explicit UpdateWatch(UiBackend& inner);
-    ~UpdateWatch() override;
-    UpdateWatch(const UpdateWatch&) = delete;
-    UpdateWatch& operator=(const UpdateWatch&) = delete;
+    explicit UpdateWatch(UiBackend& inner) : ForwardingBackend(inner) {}
 
     // Page ids, each time a page came up.
     const std::vector<int>& PagesShown() const { return m_pages; }
@@ -43,27 +40,14 @@ class UpdateWatch : public UiBackend
     // The most step timers of the version-up page armed at any one time.
     int MostArmedTimers() const { return m_mostArmed; }
 
-    std::uint64_t NowMs() override { return m_inner.NowMs(); }
-    void WaitForInput(std::optional<std::uint64_t> deadlineMs) override { m_inner.WaitForInput(deadlineMs); }
     void ShowMessageBox(MessageBoxRequest& box) override;
-    void CloseMessageBox(MessageBoxRequest& box) override { m_inner.CloseMessageBox(box); }
     void WindowChanged(HWND window, WindowChange change) override;
-    SIZE DialogBaseUnits(const std::wstring& fontName, int pointSize) override
-    {
-        return m_inner.DialogBaseUnits(fontName, pointSize);
-    }
-    SIZE TextExtent(HWND window, const std::wstring& text) override
-    {
-        return m_inner.TextExtent(window, text);
-    }
-    void OpenUrl(const std::wstring& url) override { m_inner.OpenUrl(url); }
 
   private:
     // The version-up page's live window, or null.
     HWND VersionUpPage() const;
     int ArmedTimers();
 
-    UiBackend& m_inner;
     std::vector<int> m_pages;
     std::vector<BarMoment> m_bar;
     std::vector<BoxMoment> m_boxes;
