@@ -74,7 +74,7 @@ struct UpdateRow
     const char* name;
     std::function<void(stSimConfig&)> controller;
     bool skipModeCheck;                      // the connection page's second option
-    std::function<void(CBaseDlg&)> setFrame; // wizard state a step before set it (none: nothing)
+    std::function<void(CBaseDlg&)> setFrame; // wizard state an earlier attempt left (none: nothing)
     std::vector<Box> boxes;                  // every box, in order, with its answer
     std::vector<int> pages;
     INT_PTR result;
@@ -123,7 +123,7 @@ std::vector<int> Positions(const UpdateWatch& watch)
     return positions;
 }
 
-std::vector<int> Joined(std::vector<int> first, const std::vector<int>& second)
+template <class T> std::vector<T> Joined(std::vector<T> first, const std::vector<T>& second)
 {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -286,12 +286,6 @@ const std::vector<Box> kV3Questions = {
     Ask(IDS_SETTINGS_QUESTION, IDYES)};
 constexpr int kWebBlocks = 23; // the test payload's web archive: 90,024 characters of text
 
-std::vector<Box> Boxes(std::vector<Box> first, const std::vector<Box>& then)
-{
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
-
 Box NoAnswer(int answer)
 {
     return VersionUp(IDS_NO_ANSWER_AFTER_RESTART, IDS_NO_ANSWER_AFTER_RESTART_CAPTION, kRetry, answer);
@@ -337,7 +331,7 @@ std::vector<UpdateRow> Rows()
          [](stSimConfig& config) { V3Controller(config, "00"); },
          true,
          {},
-         Boxes(kV3Questions, {kStart, kDone}),
+         Joined(kV3Questions, std::vector<Box>{kStart, kDone}),
          kPagesWithoutModeCheck,
          IDOK,
          [](const Outcome& outcome)
@@ -512,8 +506,9 @@ std::vector<UpdateRow> Rows()
          [](stSimConfig& config) { V3Controller(config, "01"); },
          false,
          {},
-         Boxes(kV3Questions, {Ask(IDS_CALC_ERROR_QUESTION, IDYES), kStart,
-                              VersionUp(IDS_CLEAR_BY_HAND, IDS_CLEAR_BY_HAND_CAPTION, kError)}),
+         Joined(kV3Questions,
+                std::vector<Box>{Ask(IDS_CALC_ERROR_QUESTION, IDYES), kStart,
+                                 VersionUp(IDS_CLEAR_BY_HAND, IDS_CLEAR_BY_HAND_CAPTION, kError)}),
          kAllPages,
          IDOK,
          [](const Outcome& outcome)
