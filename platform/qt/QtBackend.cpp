@@ -1,13 +1,16 @@
 #include "platform/qt/QtBackend.h"
 
 #include "platform/qt/DialogUnits.h"
+#include "platform/ui/DescriptorWatch.h"
 #include "platform/ui/WindowTree.h"
 
 #include <QFontMetrics>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -69,6 +72,11 @@ void QtBackend::WaitForInput(std::optional<std::uint64_t> deadlineMs)
         deadline.start(
             static_cast<int>(std::min<std::uint64_t>(*deadlineMs > now ? *deadlineMs - now : 0, INT_MAX)));
     }
+    // So are the watched descriptors whose data the model would hand on now; the others are left
+    // alone, so that data nobody may take yet does not keep waking the loop.
+    std::vector<std::unique_ptr<QSocketNotifier>> descriptors;
+    for (const int fd : DescriptorsToWakeFor())
+        descriptors.push_back(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageQueue.h"
 
 #include "platform/ui/Backend.h"
+#include "platform/ui/DescriptorWatch.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WinUser.h"
@@ -93,6 +94,8 @@ BOOL PeekMessageW(LPMSG msg, HWND window, UINT first, UINT last, UINT removeFlag
 {
     const bool remove = (removeFlags & PM_REMOVE) != 0;
     std::optional<MSG> next = NextPosted(window, first, last, remove);
+    if (!next)
+        next = ReadyDescriptorMessage(window, first, last);
     if (!next)
         next = NextPaint(window, first, last, remove);
     if (!next)

@@ -1,7 +1,7 @@
 #pragma once
 // The UI thread's message queue and the calls that take messages out of it. Waiting messages
-// come out in this order: posted messages (first in, first out), then paint requests, then due
-// timers.
+// come out in this order: posted messages (first in, first out), then the messages of watched
+// descriptors that have data (DescriptorWatch.h), then paint requests, then due timers.
 #include "platform/ui/UiTypes.h"
 
 // Queues a message for `window`; FALSE when it is not a live window.

@@ -26,6 +26,8 @@ inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_USER = 0x0400;
+// First of the messages a program defines for its own windows.
+inline constexpr UINT WM_APP = 0x8000;
 
 // Dialog messages.
 inline constexpr UINT DM_GETDEFID = WM_USER + 0;

@@ -1,5 +1,6 @@
 #include "tests/support/MockSerialTestbed.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -45,13 +46,21 @@ std::string UsbDevicePath(std::size_t index)
     return "/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(index + 1);
 }
 
+// The sysfs path of the tty device, below /sys.
+std::string TtyPath(const MockSerialDevice& device, std::size_t index)
+{
+    if (device.usb)
+        return UsbDevicePath(index) + "/1-" + std::to_string(index + 1) + ":1.0/tty/" + device.nodeName;
+    return "/devices/platform/serial8250/tty/" + device.nodeName;
+}
+
 // The record text of one device and its parents, in umockdev's record format (P: device path,
 // E: udev property, A: sysfs attribute, N: device node). Majors and minors follow the kernel's
 // numbering for USB-serial (188) and built-in (4, from minor 64) ports.
 std::string DeviceRecord(const MockSerialDevice& device, std::size_t index)
 {
     std::string record;
-    std::string ttyPath;
+    const std::string ttyPath = TtyPath(device, index);
     std::string deviceNumber;
     if (device.usb)
     {
@@ -59,12 +68,10 @@ std::string DeviceRecord(const MockSerialDevice& device, std::size_t index)
         const std::string interfacePath = usbDevicePath + "/1-" + std::to_string(index + 1) + ":1.0";
         record += "P: " + usbDevicePath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n\n";
         record += "P: " + interfacePath + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\n\n";
-        ttyPath = interfacePath + "/tty/" + device.nodeName;
         deviceNumber = "188:" + std::to_string(index);
     }
     else
     {
-        ttyPath = "/devices/platform/serial8250/tty/" + device.nodeName;
         deviceNumber = "4:" + std::to_string(64 + index);
     }
     record += "P: " + ttyPath + "\nN: " + device.nodeName + "\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/" +
@@ -122,15 +129,24 @@ struct MockSerialTestbed::Testbed
 {
     UMockdevTestbed* bed = umockdev_testbed_new();
     UMockdevIoctlBase* ioctlHandler = umockdev_ioctl_base_new();
-    std::vector<int> heldTerminalSides;
+    struct Added
+    {
+        std::string nodeName;
+        std::string ttyPath; // sysfs path below /sys
+        int heldTerminalSide;
+    };
+    std::vector<Added> devices;
+    std::size_t made = 0; // devices made so far, also those unplugged since
 
     ~Testbed()
     {
-        for (const int terminal : heldTerminalSides)
-            close(terminal);
+        for (const Added& device : devices)
+            close(device.heldTerminalSide);
         g_object_unref(bed);
         g_object_unref(ioctlHandler);
     }
+
+    void Add(const MockSerialDevice& device);
 };
 
 MockSerialTestbed::MockSerialTestbed(const std::vector<MockSerialDevice>& devices)
@@ -140,34 +156,64 @@ MockSerialTestbed::MockSerialTestbed(const std::vector<MockSerialDevice>& device
     testbed_ = std::make_unique<Testbed>();
     g_signal_connect(testbed_->ioctlHandler, "handle-ioctl", G_CALLBACK(RunIoctlOnPseudoTerminal), nullptr);
 
-    for (std::size_t index = 0; index < devices.size(); ++index)
-    {
-        const MockSerialDevice& device = devices[index];
-        if (device.nodeName.empty() || HasLineBreak(device.modelEnc) || (!device.usb && device.usbProduct))
-            throw std::runtime_error("malformed mocked serial device " + device.nodeName);
+    for (const MockSerialDevice& device : devices)
+        testbed_->Add(device);
+}
 
-        const std::string record = DeviceRecord(device, index);
-        GError* failure = nullptr;
-        ThrowIfFailed(umockdev_testbed_add_from_string(testbed_->bed, record.c_str(), &failure), failure,
-                      "umockdev rejected " + device.nodeName);
-        // Written as an attribute file rather than a record line, so that any text arrives as it
-        // stands; the kernel ends sysfs text with a line feed.
-        if (device.usbProduct)
-            umockdev_testbed_set_attribute(testbed_->bed, ("/sys" + UsbDevicePath(index)).c_str(), "product",
-                                           (*device.usbProduct + "\n").c_str());
+void MockSerialTestbed::Testbed::Add(const MockSerialDevice& device)
+{
+    const std::size_t index = made++;
+    if (device.nodeName.empty() || HasLineBreak(device.modelEnc) || (!device.usb && device.usbProduct))
+        throw std::runtime_error("malformed mocked serial device " + device.nodeName);
 
-        const std::string node = "/dev/" + device.nodeName;
-        ThrowIfFailed(
-            umockdev_testbed_attach_ioctl(testbed_->bed, node.c_str(), testbed_->ioctlHandler, &failure),
-            failure, "cannot serve ioctl on " + node);
+    const std::string record = DeviceRecord(device, index);
+    GError* failure = nullptr;
+    ThrowIfFailed(umockdev_testbed_add_from_string(bed, record.c_str(), &failure), failure,
+                  "umockdev rejected " + device.nodeName);
+    // Written as an attribute file rather than a record line, so that any text arrives as it
+    // stands; the kernel ends sysfs text with a line feed.
+    if (device.usbProduct)
+        umockdev_testbed_set_attribute(bed, ("/sys" + UsbDevicePath(index)).c_str(), "product",
+                                       (*device.usbProduct + "\n").c_str());
 
-        // Held open like a plugged-in cable, so that the master end does not see a hang-up each
-        // time the code under test closes the port between two steps.
-        const int terminal = OpenTerminalSide(MasterFd(device.nodeName));
-        if (terminal < 0)
-            throw std::runtime_error("cannot hold the terminal side of " + node);
-        testbed_->heldTerminalSides.push_back(terminal);
-    }
+    const std::string node = "/dev/" + device.nodeName;
+    ThrowIfFailed(umockdev_testbed_attach_ioctl(bed, node.c_str(), ioctlHandler, &failure), failure,
+                  "cannot serve ioctl on " + node);
+
+    // Held open like a plugged-in cable, so that the master end does not see a hang-up each
+    // time the code under test closes the port between two steps.
+    const int terminal = OpenTerminalSide(umockdev_testbed_get_dev_fd(bed, node.c_str()));
+    if (terminal < 0)
+        throw std::runtime_error("cannot hold the terminal side of " + node);
+    devices.push_back(Added{device.nodeName, "/sys" + TtyPath(device, index), terminal});
+}
+
+void MockSerialTestbed::Plug(const MockSerialDevice& device)
+{
+    testbed_->Add(device);
+    umockdev_testbed_uevent(testbed_->bed, testbed_->devices.back().ttyPath.c_str(), "add");
+}
+
+void MockSerialTestbed::Unplug(const std::string& nodeName)
+{
+    auto& devices = testbed_->devices;
+    const auto device = std::find_if(devices.begin(), devices.end(),
+                                     [&](const Testbed::Added& added) { return added.nodeName == nodeName; });
+    if (device == devices.end())
+        throw std::runtime_error("no mocked serial device " + nodeName);
+    umockdev_testbed_uevent(testbed_->bed, device->ttyPath.c_str(), "remove");
+    umockdev_testbed_remove_device(testbed_->bed, device->ttyPath.c_str());
+    close(device->heldTerminalSide);
+    devices.erase(device);
+}
+
+void MockSerialTestbed::RemoveNode(const std::string& nodeName)
+{
+    gchar* root = umockdev_testbed_get_root_dir(testbed_->bed);
+    const std::string node = std::string(root) + "/dev/" + nodeName;
+    g_free(root);
+    if (unlink(node.c_str()) != 0)
+        throw std::runtime_error("cannot remove the node of " + nodeName);
 }
 
 MockSerialTestbed::~MockSerialTestbed() = default;

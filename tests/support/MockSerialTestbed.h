@@ -35,6 +35,15 @@ class MockSerialTestbed
     MockSerialTestbed(const MockSerialTestbed&) = delete;
     MockSerialTestbed& operator=(const MockSerialTestbed&) = delete;
 
+    // Plugs in one more device while the testbed lives (it sorts after those made before) and
+    // reports it added, as the device manager would.
+    void Plug(const MockSerialDevice& device);
+    // Reports the device removed and takes it away, node included.
+    void Unplug(const std::string& nodeName);
+
+    // Takes the device node away while the device stays listed: the port can no longer be opened.
+    void RemoveNode(const std::string& nodeName);
+
     // Master end of the pseudo-terminal behind /dev/<nodeName>, or -1 for a node the testbed does
     // not have. The testbed owns it; do not close it. The testbed also holds the terminal side
     // open, so the master never sees a hang-up, also while the code under test has the port closed.

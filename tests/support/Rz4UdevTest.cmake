@@ -1,11 +1,11 @@
-# rz4_add_udev_test(<name> SOURCES ... [LIBS ...])
+# rz4_add_udev_test(<name> SOURCES ... [LIBS ...] [LABELS <more labels>...])
 # A test program that runs against serial devices mocked with umockdev (label "udev"). Its tests
 # run under the umockdev preload, as umockdev-wrapper would start them; test discovery at build
 # time runs the program without it, which only lists the tests.
 include_guard(GLOBAL)
 
 function(rz4_add_udev_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   set(preload "libumockdev-preload.so.0")
   if(RZ4_SANITIZE)
     # AddressSanitizer insists on coming first among the loaded libraries; preloading its own
@@ -17,5 +17,5 @@ function(rz4_add_udev_test name)
     endif()
   endif()
   rz4_add_test(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS} rz4_test_support_udev
-    LABELS udev ENVIRONMENT "LD_PRELOAD=${preload}")
+    LABELS udev ${T_LABELS} ENVIRONMENT "LD_PRELOAD=${preload}")
 endfunction()

@@ -43,10 +43,7 @@ TEST_P(PortSearch, NextOnTheVersionUpPageTakesTheFirstControllerPort)
     Run(
         [&]
         {
-            ReachPage(8502);
-            Give(WizardEvent::ChooseSecondOption);
-            Give(WizardEvent::ModeChangeEnded);
-            ASSERT_EQ(ShownPage(), 8504);
+            ReachPage(8504);
             *m_frame.GetPortPtr() = kChosenPort;
 
             ASSERT_TRUE(Give(WizardEvent::Next));

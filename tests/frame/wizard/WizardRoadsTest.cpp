@@ -1,5 +1,9 @@
 // The wizard's pages and buttons as the user and the pages move it: the button table on every
 // page, the roads through the wizard and how each one ends.
+#include "comm/ResultCodes.h"
+#include "frame/ResourceIds.h"
+#include "platform/res/StringResource.h"
+#include "tests/frame/wizard/OneControllerAttached.h"
 #include "tests/frame/wizard/WizardFixture.h"
 
 #include <ostream>
@@ -177,6 +181,10 @@ TEST_F(WizardTest, FailedConnectionProcedureReturnsThePageToInput)
     Run(
         [&]
         {
+            // The procedure fails at once: another program holds the controller's port.
+            CComManager holder;
+            ASSERT_EQ(holder.OpenPort(kAttachedPort), kResultOk);
+            m_ui.AnswerNext(LoadStringW(IDS_PORT_IN_USE), IDOK);
             ReachPage(8502);
             ASSERT_TRUE(Give(WizardEvent::ChooseSecondOption));
             // As a connection procedure leaves them while it runs.

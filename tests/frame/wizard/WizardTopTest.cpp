@@ -1,5 +1,6 @@
 // Top on the finish page: a fresh wizard state and fresh page windows, with the payloads and the
 // language kept.
+#include "tests/frame/wizard/OneControllerAttached.h"
 #include "tests/frame/wizard/WizardFixture.h"
 
 #include <cstdlib>
@@ -61,7 +62,9 @@ TEST_F(WizardTest, TopResetsTheWizardStateAndMakesThePagesAnew)
 
             ASSERT_TRUE(Give(WizardEvent::Top));
 
-            EXPECT_EQ(*m_frame.GetPortPtr(), L"");
+            // The port chosen before is gone; the new connection page lists the attached
+            // controller's port at once and takes it.
+            EXPECT_EQ(*m_frame.GetPortPtr(), kAttachedPort);
             EXPECT_EQ(*m_frame.GetVerInfoPtr(), L"");
             EXPECT_EQ(m_frame.GetBkupWLWR(), 0);
             EXPECT_EQ(m_frame.GetManClrCalcErr(), 0);

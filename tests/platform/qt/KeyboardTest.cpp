@@ -5,6 +5,8 @@
 #include "tests/platform/qt/ControlDialog.h"
 #include "tests/platform/qt/QtTestSupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -133,6 +135,22 @@ TEST_F(QtKeyboardTest, TabFollowsTheTemplateOrderAndEntersARadioGroupAtItsMark)
     CWnd::FromHandle(dialog->Item(kLink))->EnableWindow(FALSE);
     EXPECT_EQ(tabOrder(), (std::vector<int>{kCombo, kCheck, kRadioY, kIconButton, kApply, IDOK, IDCANCEL,
                                             kCombo, kCheck}));
+}
+
+TEST_F(QtKeyboardTest, AltDownOpensTheDropDownListAndAPickIsReported)
+{
+    auto* combo = qobject_cast<QComboBox*>(Item(kCombo));
+    ASSERT_NE(combo, nullptr);
+    Focus(kCombo);
+    Press(kCombo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(combo->view()->isVisible()) << "Alt+Down opens the list";
+
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    PumpWaitingMessages();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(dialog->Item(kCombo)->selection, 1);
+    EXPECT_EQ(dialog->commands, (Commands{{kCombo, CBN_SELCHANGE}}));
 }
 
 TEST_F(QtKeyboardTest, MnemonicsPressButtonsAndLeadFromALabelToItsControl)

@@ -1,0 +1,16 @@
+#pragma once
+// What the connection procedure reads from a four-digit firmware version text such as "0440"
+// (major 04, minor 40) and how it shows one.
+#include <string>
+
+// The last three characters read as one hexadecimal number, after every "." is removed:
+// "0440" and "04.40" give 0x440. Reading stops at the first character that is no hexadecimal
+// digit; a text without any gives 0.
+int VersionCompareValue(const std::wstring& version);
+
+// The second character read as a hexadecimal digit ("0440" gives 4); 0 when it is none.
+int VersionGenerationDigit(const std::wstring& version);
+
+// The first two characters, ".", the last two, without one leading "0": "0440" and "04.40" give
+// "4.40", "1350" gives "13.50".
+std::wstring FormatVersionText(const std::wstring& version);
