@@ -3,6 +3,7 @@
 // into firmware-update mode. Every step on the controller opens the port and closes it again.
 #include "comm/ResultCodes.h"
 #include "frame/BaseDlg.h"
+#include "frame/VersionText.h"
 #include "frame/WizardMessages.h"
 #include "pages/ConnectDlg.h"
 #include "pages/VersionValues.h"
@@ -146,7 +147,7 @@ int CConnectDlg::ConnectPlc()
         return Fail(IDS_UNSUPPORTED_PLC, IDS_UNSUPPORTED_PLC_CAPTION);
     const std::wstring targetVersion = frame.GetTargetFWVer();
     if (target == kV3Generation &&
-        !Ask(LoadFormattedString(IDS_V3_QUESTION, {FormatVersionText(targetVersion)}), kV3QuestionStyle,
+        !Ask(LoadFormattedString(IDS_V3_QUESTION, {RemoveLeadingZero(targetVersion)}), kV3QuestionStyle,
              IDYES))
         return 0;
 
@@ -161,8 +162,8 @@ int CConnectDlg::ConnectPlc()
     }
 
     const std::wstring confirmation =
-        LoadFormattedString(IDS_CONNECT_CONFIRM, {frame.GetPLCSeriesName(), FormatVersionText(status.FirmVer),
-                                                  FormatVersionText(targetVersion)});
+        LoadFormattedString(IDS_CONNECT_CONFIRM, {frame.GetPLCSeriesName(), FormatVersion(status.FirmVer),
+                                                  RemoveLeadingZero(targetVersion)});
     if (!Ask(confirmation, kConfirmationStyle, IDOK))
         return 0;
 

@@ -45,12 +45,3 @@ int VersionGenerationDigit(const std::wstring& version)
         return 0;
     return HexDigitValue(version[kGenerationDigitAt]).value_or(0);
 }
-
-std::wstring FormatVersionText(const std::wstring& version)
-{
-    const std::size_t tailFrom = version.size() - std::min(kDisplayPartLength, version.size());
-    std::wstring text = version.substr(0, kDisplayPartLength) + L"." + version.substr(tailFrom);
-    if (text.starts_with(L'0'))
-        text.erase(0, 1);
-    return text;
-}

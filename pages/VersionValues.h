@@ -1,6 +1,6 @@
 #pragma once
 // What the connection procedure reads from a four-digit firmware version text such as "0440"
-// (major 04, minor 40) and how it shows one.
+// (major 04, minor 40). How a version is shown is frame/VersionText.h's business.
 #include <string>
 
 // The last three characters read as one hexadecimal number, after every "." is removed:
@@ -10,7 +10,3 @@ int VersionCompareValue(const std::wstring& version);
 
 // The second character read as a hexadecimal digit ("0440" gives 4); 0 when it is none.
 int VersionGenerationDigit(const std::wstring& version);
-
-// The first two characters, ".", the last two, without one leading "0": "0440" and "04.40" give
-// "4.40", "1350" gives "13.50".
-std::wstring FormatVersionText(const std::wstring& version);

@@ -33,16 +33,4 @@ TEST(VersionValues, GenerationDigitIsTheSecondCharacter)
     EXPECT_EQ(VersionGenerationDigit(L"0"), 0);
 }
 
-TEST(VersionValues, DisplayTextDropsOneLeadingZero)
-{
-    EXPECT_EQ(FormatVersionText(L"0440"), L"4.40");
-    EXPECT_EQ(FormatVersionText(L"04.40"), L"4.40");
-    EXPECT_EQ(FormatVersionText(L"03.50"), L"3.50");
-    EXPECT_EQ(FormatVersionText(L"1350"), L"13.50");
-    EXPECT_EQ(FormatVersionText(L"0005"), L"0.05");
-    EXPECT_EQ(FormatVersionText(L"****"), L"**.**");
-    EXPECT_EQ(FormatVersionText(L"7"), L"7.7");
-    EXPECT_EQ(FormatVersionText(L""), L".");
-}
-
 } // namespace
