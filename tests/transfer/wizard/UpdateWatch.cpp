@@ -6,6 +6,7 @@
 #include "platform/ui/WindowTree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -70,6 +71,8 @@ void UpdateWatch::WindowChanged(HWND window, WindowChange change)
             m_bar.push_back({window->position, NowMs(), m_painted});
             m_painted = false;
             InvalidateWindow(page);
+            if (window->position == m_actionAt && m_action)
+                std::exchange(m_action, nullptr)();
         }
         ArmedTimers();
     }

@@ -8,7 +8,9 @@
 #include "platform/ui/ForwardingBackend.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class UpdateWatch : public ForwardingBackend
@@ -39,6 +41,12 @@ class UpdateWatch : public ForwardingBackend
     const std::vector<BoxMoment>& Boxes() const { return m_boxes; }
     // The most step timers of the version-up page armed at any one time.
     int MostArmedTimers() const { return m_mostArmed; }
+    // Runs `action` once, as soon as the bar moves to `position`.
+    void WhenBarReaches(int position, std::function<void()> action)
+    {
+        m_actionAt = position;
+        m_action = std::move(action);
+    }
 
     void ShowMessageBox(MessageBoxRequest& box) override;
     void WindowChanged(HWND window, WindowChange change) override;
@@ -53,4 +61,6 @@ class UpdateWatch : public ForwardingBackend
     std::vector<BoxMoment> m_boxes;
     int m_mostArmed = 0;
     bool m_painted = true;
+    int m_actionAt = -1;
+    std::function<void()> m_action;
 };

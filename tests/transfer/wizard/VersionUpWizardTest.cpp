@@ -79,6 +79,12 @@ struct UpdateRow
     std::vector<int> pages;
     INT_PTR result;
     std::function<void(const Outcome&)> check;
+    // Done to the controller's port when the bar reaches `position`.
+    struct PortAction
+    {
+        int position = -1;
+        std::function<void(MockSerialTestbed&, const std::string& node)> action;
+    } portAction = {};
 };
 
 void PrintTo(const UpdateRow& row, std::ostream* out)
@@ -163,6 +169,9 @@ TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
     row.controller(config);
     Attach({kPort}, config);
     CSimServer& sim = Controller();
+    if (row.portAction.action)
+        m_watch.WhenBarReaches(row.portAction.position,
+                               [&] { row.portAction.action(Testbed(), kPort.node); });
     for (const Box& box : row.boxes)
         m_ui.AnswerNext(box.Text(), box.answer);
 
@@ -577,6 +586,22 @@ std::vector<UpdateRow> Rows()
              const std::vector<int> upToFourBlocks(web.begin(), web.begin() + 2 + 4);
              EXPECT_EQ(Positions(outcome.watch), Joined(BarUpToTheAnswer(), upToFourBlocks));
          }},
+        {"PortGoneBeforeTheWebContent",
+         [](stSimConfig& config) { V4Controller(config, "00"); },
+         false,
+         {},
+         {kV4WebConfirm, kStart, kFailed},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "WEBW"), 0U);
+             EXPECT_EQ(Positions(outcome.watch), Joined(BarUpToTheAnswer(), std::vector<int>{0, 10}));
+             // The work file written for the transfer is gone although the transfer never started
+             // (checked for every row).
+         },
+         // The work file is written when the bar stands at 10; then the port cannot be opened.
+         {10, [](MockSerialTestbed& testbed, const std::string& node) { testbed.RemoveNode(node); }}},
     };
 }
 
