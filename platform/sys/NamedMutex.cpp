@@ -97,7 +97,7 @@ std::string LockFolder(std::vector<std::string>& passedOver)
 {
     const std::string runtime = AbsolutePathFrom("XDG_RUNTIME_DIR");
     if (runtime.empty())
-        passedOver.emplace_back("XDG_RUNTIME_DIR is not an absolute path");
+        passedOver.emplace_back("XDG_RUNTIME_DIR is not set to an absolute path");
     else if (std::string problem = OwnFolderProblem(runtime, true); !problem.empty())
         passedOver.push_back(std::move(problem));
     else
@@ -110,7 +110,7 @@ std::string LockFolder(std::vector<std::string>& passedOver)
         if (base.empty())
         {
             passedOver.emplace_back(std::string(variable) +
-                                    " is not an absolute path and there is no home folder");
+                                    " is not set to an absolute path and there is no home folder");
             continue;
         }
         const std::string folder = base + "/" + kOwnFolderName;
