@@ -4,6 +4,7 @@
 
 #include "frame/LanguageFiles.h"
 #include "frame/TargetTables.h"
+#include "platform/res/DialogTemplateFormat.h"
 #include "platform/res/Module.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataExchange.h"
@@ -19,6 +20,17 @@ constexpr const wchar_t* kOwnLibraryNotLoaded = L"RZ4Cpu_V4_Vup Resource file ca
 
 // What a firmware version reads as before the controller has reported one.
 constexpr const wchar_t* kUnknownFirmVer = L"****";
+
+// A shared object that loads but is no language library (no resource table, or no usable frame
+// template) could not show the wizard either.
+bool HoldsFrameTemplate(HMODULE library)
+{
+    const HRSRC found = FindResourceW(library, MAKEINTRESOURCEW(IDD_BASE_DLG), RT_DIALOG);
+    if (found == nullptr)
+        return false;
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(library, found)));
+    return ParseDialogTemplate({bytes, SizeofResource(library, found)}).has_value();
+}
 
 } // namespace
 
@@ -44,7 +56,8 @@ void CBaseDlg::LoadLanguageLibrary()
     }
     // The library joins the resource chain; it stays loaded for the life of the process.
     const std::wstring path = GetProgramFolder() + file->fileName;
-    if (LoadLibraryW(path.c_str()) == nullptr)
+    const HMODULE library = LoadLibraryW(path.c_str());
+    if (library == nullptr || !HoldsFrameTemplate(library))
         AfxMessageBox(file->loadFailedMessage, MB_OK);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // What the reply fuzz targets share: the input as a received reply, and how a broken rule stops
-// the run.
+// the run (FuzzRequire.h).
 #include "comm/ComManager.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -18,13 +18,4 @@ inline std::unique_ptr<CComManager> ManagerHoldingReply(const std::uint8_t* data
     std::memcpy(manager->m_szRecvBuf, data, length);
     manager->m_nRecvLen = static_cast<int>(length);
     return manager;
-}
-
-// A rule that does not hold is a finding: the run stops there.
-inline void Require(bool condition)
-{
-    if (!condition)
-    {
-        std::abort();
-    }
 }

@@ -1,5 +1,7 @@
 #include "platform/res/Module.h"
 
+#include "platform/res/ElfCheck.h"
+#include "platform/res/ResourceTableCheck.h"
 #include "platform/res/Utf8.h"
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <link.h>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -36,6 +39,51 @@ Registry& TheRegistry()
 {
     static Registry registry;
     return registry;
+}
+
+// The readable segments of the loaded object that holds `address`; empty when none holds it.
+std::vector<AddressRange> ReadableSegmentsAround(const void* address)
+{
+    struct Search
+    {
+        std::uintptr_t address;
+        std::vector<AddressRange> segments;
+    } search{reinterpret_cast<std::uintptr_t>(address), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, std::size_t, void* data)
+        {
+            auto& search = *static_cast<Search*>(data);
+            std::vector<AddressRange> segments;
+            bool holds = false;
+            for (ElfW(Half) i = 0; i < object->dlpi_phnum; ++i)
+            {
+                const ElfW(Phdr)& segment = object->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_R) == 0)
+                    continue;
+                const std::uintptr_t begin = object->dlpi_addr + segment.p_vaddr;
+                segments.push_back({begin, begin + segment.p_memsz});
+                holds = holds || (search.address >= begin && search.address - begin < segment.p_memsz);
+            }
+            if (!holds)
+                return 0;
+            search.segments = std::move(segments);
+            return 1;
+        },
+        &search);
+    return search.segments;
+}
+
+// The table that a loaded library exports, when everything it points to lies in the library's own
+// memory; a damaged file's table could point anywhere.
+const Rz4ResourceTable* ExportedTable(void* handle)
+{
+    const void* table = dlsym(handle, kRz4ResourceTableSymbol);
+    if (table == nullptr)
+        return nullptr;
+    const std::vector<AddressRange> readable = ReadableSegmentsAround(table);
+    return ResourceTableFits(reinterpret_cast<std::uintptr_t>(table), readable)
+               ? static_cast<const Rz4ResourceTable*>(table)
+               : nullptr;
 }
 
 bool IsUsableTable(const Rz4ResourceTable* table)
@@ -148,13 +196,16 @@ HMODULE LoadLibraryW(LPCWSTR absolutePath)
     if (Rz4Module* known = FindBy(registry, sameFile))
         return known;
 
+    // The loader trusts the file's headers: a file cut short would fault inside it.
+    if (CheckLoadableElfFile(path) != ElfProblem::None)
+        return nullptr;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr)
         return nullptr;
     if (Rz4Module* known = FindBy(registry, [&](const Rz4Module& m) { return m.handle == handle; }))
         return known;
 
-    auto* table = static_cast<const Rz4ResourceTable*>(dlsym(handle, kRz4ResourceTableSymbol));
+    const Rz4ResourceTable* table = ExportedTable(handle);
     if (!IsUsableTable(table))
         table = nullptr;
     // The tool's own library may have registered its table before anyone loaded its file.

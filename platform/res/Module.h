@@ -24,7 +24,7 @@ inline constexpr LPCWSTR RT_STRING = L"STRING";
 
 // Opens the shared object at `absolutePath` (dlopen, RTLD_NOW | RTLD_LOCAL). Loading a file that
 // is already a module (the same file under any path) gives that module again. Returns null for a
-// relative path or a file that cannot be loaded.
+// relative path or a file that cannot be loaded, a damaged one included (see ElfCheck.h).
 HMODULE LoadLibraryW(LPCWSTR absolutePath);
 
 // Makes `table`, which is linked into the calling binary, a module of the chain, under the file

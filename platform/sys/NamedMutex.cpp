@@ -5,17 +5,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 
 // How often a waiting Lock tries again.
 constexpr long kRetryIntervalMs = 20;
+// The program's own folder inside the user's state or cache folder.
+constexpr const char kOwnFolderName[] = "rz4-vup";
 
 std::string FileNameOf(std::wstring_view name)
 {
@@ -24,39 +29,110 @@ std::string FileNameOf(std::wstring_view name)
     return file.empty() ? std::string("_") : file;
 }
 
-// The user's runtime folder, when the environment names one that is an absolute path to a
-// folder the user may write.
-std::string RuntimeFolder()
+// The value of environment variable `name` when it is an absolute path, otherwise empty.
+std::string AbsolutePathFrom(const char* name)
 {
-    const char* folder = std::getenv("XDG_RUNTIME_DIR");
-    if (folder == nullptr || folder[0] != '/')
-        return {};
-    struct stat status = {};
-    if (stat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || access(folder, W_OK | X_OK) != 0)
-        return {};
-    return folder;
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
 }
 
-// "/tmp/<name>-<uid>", made if need be; only a real folder of this user that nobody else may
-// enter is taken, so that no one else can hold or remove the lock file.
-std::string PrivateFolder(const std::string& name)
+std::string HomeFolder()
 {
-    const std::string folder = "/tmp/" + name + "-" + std::to_string(getuid());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return {};
-    struct stat status = {};
-    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid() ||
-        (status.st_mode & 0077) != 0)
-        return {};
-    return folder;
+    std::string home = AbsolutePathFrom("HOME");
+    if (home.empty())
+    {
+        if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir != nullptr)
+            home = account->pw_dir;
+    }
+    return home.empty() || home[0] != '/' ? std::string() : home;
 }
 
-int OpenIn(const std::string& folder, const std::string& file)
+// The user's base folder named by `variable`, or `homeDefault` under the home folder.
+std::string UserBaseFolder(const char* variable, const char* homeDefault)
 {
-    if (folder.empty())
-        return -1;
-    const std::string path = folder + "/" + file + ".lock";
-    return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    std::string base = AbsolutePathFrom(variable);
+    if (base.empty())
+    {
+        const std::string home = HomeFolder();
+        if (!home.empty())
+            base = home + homeDefault;
+    }
+    return base;
+}
+
+// Empty when `folder` is a folder of this user that nobody else may write into (a symbolic link
+// counts only when `followLink`); otherwise why it is not.
+std::string OwnFolderProblem(const std::string& folder, bool followLink)
+{
+    struct stat status = {};
+    const int result = followLink ? stat(folder.c_str(), &status) : lstat(folder.c_str(), &status);
+    if (result != 0)
+        return folder + ": " + std::strerror(errno);
+    if (!S_ISDIR(status.st_mode))
+        return folder + ": not a folder";
+    if (status.st_uid != getuid())
+        return folder + ": owned by another user";
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return folder + ": others may write into it";
+    return {};
+}
+
+// Makes `folder` and the folders above it that are missing, each open to the user alone; 0 or the
+// errno of the first that cannot be made.
+int MakeFolders(const std::string& folder)
+{
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1))
+    {
+        const std::string part = folder.substr(0, end);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (end == std::string::npos)
+            return 0;
+    }
+}
+
+// The folder for the lock file, with the reasons why earlier choices were passed over added to
+// `passedOver`; empty when there is none.
+std::string LockFolder(std::vector<std::string>& passedOver)
+{
+    const std::string runtime = AbsolutePathFrom("XDG_RUNTIME_DIR");
+    if (runtime.empty())
+        passedOver.emplace_back("XDG_RUNTIME_DIR is not set to an absolute path");
+    else if (std::string problem = OwnFolderProblem(runtime, true); !problem.empty())
+        passedOver.push_back(std::move(problem));
+    else
+        return runtime;
+
+    for (const auto& [variable, homeDefault] :
+         {std::pair{"XDG_STATE_HOME", "/.local/state"}, std::pair{"XDG_CACHE_HOME", "/.cache"}})
+    {
+        const std::string base = UserBaseFolder(variable, homeDefault);
+        if (base.empty())
+        {
+            passedOver.emplace_back(std::string(variable) +
+                                    " is not set to an absolute path and there is no home folder");
+            continue;
+        }
+        const std::string folder = base + "/" + kOwnFolderName;
+        if (const int error = MakeFolders(folder); error != 0)
+        {
+            passedOver.push_back(folder + ": " + std::strerror(error));
+            continue;
+        }
+        std::string problem = OwnFolderProblem(folder, false);
+        if (problem.empty())
+            return folder;
+        passedOver.push_back(std::move(problem));
+    }
+    return {};
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    return text;
 }
 
 void SleepMs(long ms)
@@ -85,21 +161,35 @@ BOOL CMutex::OpenLockFile()
 {
     if (m_fd >= 0)
         return TRUE;
-    std::string folder = RuntimeFolder();
-    m_fd = OpenIn(folder, m_name);
-    if (m_fd < 0)
+    std::vector<std::string> passedOver;
+    const std::string folder = LockFolder(passedOver);
+    if (folder.empty())
     {
-        folder = PrivateFolder(m_name);
-        m_fd = OpenIn(folder, m_name);
-    }
-    if (m_fd < 0)
+        m_problem = "no private folder for the lock file (" + Joined(passedOver) + ")";
         return FALSE;
-    m_path = folder + "/" + m_name + ".lock";
+    }
+    const std::string path = folder + "/" + m_name + ".lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+    {
+        m_problem = path + ": " + std::strerror(errno);
+        return FALSE;
+    }
+    struct stat status = {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != getuid())
+    {
+        close(fd);
+        m_problem = path + ": not a file of this user";
+        return FALSE;
+    }
+    m_fd = fd;
+    m_path = path;
     return TRUE;
 }
 
 BOOL CMutex::Lock(DWORD timeoutMs)
 {
+    m_problem.clear();
     if (m_held)
         return TRUE;
     if (!OpenLockFile())
@@ -107,7 +197,12 @@ BOOL CMutex::Lock(DWORD timeoutMs)
     long waitedMs = 0;
     while (flock(m_fd, LOCK_EX | LOCK_NB) != 0)
     {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || waitedMs >= static_cast<long>(timeoutMs))
+        if (errno != EWOULDBLOCK && errno != EINTR)
+        {
+            m_problem = m_path + ": " + std::strerror(errno);
+            return FALSE;
+        }
+        if (waitedMs >= static_cast<long>(timeoutMs))
             return FALSE;
         SleepMs(kRetryIntervalMs);
         waitedMs += kRetryIntervalMs;

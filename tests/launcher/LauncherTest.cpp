@@ -1,15 +1,22 @@
 // The program as its user meets it: the language it picks from the libraries beside it (by the
-// probe order, or as the command line asks), what it says when there is none or when the command
-// line cannot be followed, and that only one copy runs.
+// probe order, or as the command line asks), what it says when there is none, when the one there
+// is damaged or when the command line cannot be followed, and that only one copy runs, with its
+// lock in a folder of the user's own.
 #include "frame/LanguageFiles.h"
 #include "frame/ResourceIds.h"
 #include "platform/res/DialogTemplateFormat.h"
 #include "tests/launcher/ProgramRun.h"
 #include "tests/support/ModuleResources.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -124,6 +131,65 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   "message box \"Rz4Cpu_V0440_VupTool\": RZ4Cpu_V4_VupChs Resource file cannot be read."}),
     [](const testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+struct DamagedCase
+{
+    const char* name;
+    // The file that takes the English library's place.
+    std::function<Bytes()> content;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The English library as `damage` leaves it.
+std::function<Bytes()> DamagedEnglish(std::function<void(Bytes&)> damage)
+{
+    return [damage]
+    {
+        Bytes bytes = FileBytes(BuiltLibrary(kEnglish));
+        damage(bytes);
+        return bytes;
+    };
+}
+
+class DamagedLanguageLibrary : public testing::TestWithParam<DamagedCase>
+{
+};
+
+// The only language library is damaged: the wizard says it cannot be read, and the program ends
+// by itself, with no crash.
+TEST_P(DamagedLanguageLibrary, IsSaidToBeUnreadable)
+{
+    ProgramFolder folder;
+    folder.Write(WideToUtf8(kLanguageFiles[kEnglish].fileName), GetParam().content());
+    ProgramRun run(folder);
+    EXPECT_EQ(run.WaitForExit(), 0) << run.OtherOutput();
+    EXPECT_EQ(run.Reports(),
+              std::vector<std::string>{"message box \"Rz4Cpu_V0440_VupTool\": RZ4Cpu_V4_VupEnu "
+                                       "Resource file cannot be read."});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedLanguageLibrary,
+    testing::Values(
+        // As an interrupted copy leaves it.
+        DamagedCase{"CutAtTwentyThousandBytes", DamagedEnglish([](Bytes& b) { b.resize(20'000); })},
+        DamagedCase{"CutInsideTheHeader", DamagedEnglish([](Bytes& b) { b.resize(40); })},
+        DamagedCase{"Empty", [] { return Bytes(); }},
+        DamagedCase{"OtherMachine", DamagedEnglish([](Bytes& b) { b[18] = 3, b[19] = 0; })},
+        DamagedCase{"RenamedSystemLibrary", [] { return FileBytes(RZ4_SYSTEM_LIBRARY); }}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 class LanguageOption : public testing::TestWithParam<int>
 {
@@ -242,12 +308,61 @@ TEST(SingleCopy, SecondCopyEndsAtOnceWithoutAWindowWhileTheFirstRuns)
     EXPECT_EQ(second.WaitForExit(), 0);
     EXPECT_EQ(second.Reports(), std::vector<std::string>{});
 
+    EXPECT_TRUE(std::filesystem::exists(folder.RuntimeFolder() / "Rz4Cpu_V0440_VupTool.lock"));
     first.Terminate();
     ProgramRun third(folder);
     EXPECT_TRUE(third.WaitForReport(WizardReport(kEnglish))) << "the first copy's lock went with it";
     third.Terminate();
     for (const std::string& report : first.Reports())
         EXPECT_NE(report, kMainDialog);
+}
+
+// A new user's start: no runtime folder, no base folders named, an empty home folder.
+std::vector<std::string> NewUser(const ProgramFolder& folder)
+{
+    return {"LANG=C.UTF-8", "XDG_RUNTIME_DIR", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+            "HOME=" + folder.HomeFolder().string()};
+}
+
+TEST(SingleCopy, WithoutARuntimeFolderTheLockIsInTheUsersStateFolder)
+{
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    ProgramRun first(folder, {}, NewUser(folder));
+    ASSERT_TRUE(first.WaitForReport(WizardReport(kEnglish))) << first.OtherOutput();
+    EXPECT_TRUE(
+        std::filesystem::exists(folder.HomeFolder() / ".local/state/rz4-vup/Rz4Cpu_V0440_VupTool.lock"));
+
+    ProgramRun second(folder, {}, NewUser(folder));
+    EXPECT_EQ(second.WaitForExit(), 0);
+    EXPECT_EQ(second.Reports(), std::vector<std::string>{});
+    first.Terminate();
+}
+
+TEST(SingleCopy, NoFolderOfTheUsersOwnForTheLockIsSaidAndEndsWithAFailure)
+{
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    // Someone else made the user's folders first (tests may run as root, which owns what it makes).
+    for (const char* own : {".local/state/rz4-vup", ".cache/rz4-vup"})
+    {
+        const std::filesystem::path made = folder.HomeFolder() / own;
+        std::filesystem::create_directories(made);
+        ASSERT_EQ(chown(made.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(made.c_str(), 0777), 0);
+    }
+    ProgramRun run(folder, {}, NewUser(folder));
+    EXPECT_EQ(run.WaitForExit(), 1);
+    ASSERT_EQ(run.Reports().size(), 1U);
+    EXPECT_TRUE(run.Reports().front().starts_with(
+        "message box \"Rz4Cpu_V0440_VupTool\": Rz4Cpu_V0440_VupTool cannot start: "))
+        << run.Reports().front();
+    EXPECT_NE(run.OtherOutput().find("cannot take the single-copy lock"), std::string::npos)
+        << run.OtherOutput();
+    EXPECT_NE(run.OtherOutput().find(".local/state/rz4-vup: owned by another user"), std::string::npos)
+        << run.OtherOutput();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "tests/launcher/ProgramRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -22,21 +24,20 @@ namespace
 constexpr const char kProgramName[] = "Rz4Cpu_V0440_VupTool";
 constexpr const char kReportMarker[] = "rz4: ";
 
-// This process's environment with the settings of an unattended offscreen run and the locale
-// settings `locale` in place of its own.
-std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::vector<std::string>& locale)
+// This process's environment for an unattended offscreen run: none of its own locale settings, and
+// `settings` in place of its own: "NAME=value" sets a variable, "NAME" removes it.
+std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::vector<std::string>& settings)
 {
     constexpr std::string_view kAsanOptions = "ASAN_OPTIONS=";
-    const auto isReplaced = [](const std::string& setting)
+    const auto nameOf = [](std::string_view setting) { return setting.substr(0, setting.find('=')); };
+    const auto isNamedIn = [&](std::string_view setting, const std::vector<std::string>& list)
     {
-        for (const char* name : {"QT_QPA_PLATFORM=", "RZ4_UNATTENDED=", "XDG_RUNTIME_DIR=", "LANG=",
-                                 "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="})
-        {
-            if (setting.starts_with(name))
-                return true;
-        }
-        return false;
+        return std::any_of(list.begin(), list.end(),
+                           [&](const std::string& entry) { return nameOf(entry) == nameOf(setting); });
     };
+    const std::vector<std::string> runSettings = {"QT_QPA_PLATFORM=offscreen", "RZ4_UNATTENDED=1",
+                                                  "XDG_RUNTIME_DIR=" + runtime.string()};
+    const std::vector<std::string> ownLocale = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"};
     std::vector<std::string> environment;
     // In a sanitizer build: Qt keeps allocations for the life of the process.
     std::string asanOptions = "detect_leaks=0";
@@ -45,14 +46,21 @@ std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::
         const std::string setting = *entry;
         if (setting.starts_with(kAsanOptions))
             asanOptions = setting.substr(kAsanOptions.size()) + ":" + asanOptions;
-        else if (!isReplaced(setting))
+        else if (!isNamedIn(setting, runSettings) && !isNamedIn(setting, ownLocale) &&
+                 !isNamedIn(setting, settings))
             environment.push_back(setting);
     }
-    environment.push_back("QT_QPA_PLATFORM=offscreen");
-    environment.push_back("RZ4_UNATTENDED=1");
-    environment.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     environment.push_back("ASAN_OPTIONS=" + asanOptions);
-    environment.insert(environment.end(), locale.begin(), locale.end());
+    for (const std::string& setting : runSettings)
+    {
+        if (!isNamedIn(setting, settings))
+            environment.push_back(setting);
+    }
+    for (const std::string& setting : settings)
+    {
+        if (setting.find('=') != std::string::npos)
+            environment.push_back(setting);
+    }
     return environment;
 }
 
@@ -66,8 +74,10 @@ ProgramFolder::ProgramFolder()
     m_root = pattern;
     m_folder = m_root / "program";
     m_runtime = m_root / "runtime";
+    m_home = m_root / "home";
     fs::create_directory(m_folder);
     fs::create_directory(m_runtime);
+    fs::create_directory(m_home);
     fs::permissions(m_runtime, fs::perms::owner_all);
     Add(RZ4_PROGRAM_PATH, kProgramName);
     Add(RZ4_LIBRARY_PATH, "Rz4Cpu_V0440.dll");
@@ -84,13 +94,19 @@ void ProgramFolder::Add(const fs::path& source, const std::string& name) const
     fs::copy_file(source, m_folder / name, fs::copy_options::overwrite_existing);
 }
 
+void ProgramFolder::Write(const std::string& name, const std::vector<unsigned char>& bytes) const
+{
+    std::ofstream(m_folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 fs::path ProgramFolder::Program() const
 {
     return m_folder / kProgramName;
 }
 
 ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments,
-                       const std::vector<std::string>& locale)
+                       const std::vector<std::string>& settings)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -101,7 +117,7 @@ ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::strin
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
     const std::string program = folder.Program().string();
-    const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder(), locale);
+    const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder(), settings);
     std::vector<char*> envp;
     for (const std::string& setting : environment)
         envp.push_back(const_cast<char*>(setting.c_str()));

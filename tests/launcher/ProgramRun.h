@@ -6,8 +6,9 @@
 #include <sys/types.h>
 #include <vector>
 
-// A temporary program folder with the program and its library in it, and a runtime folder of its
-// own, so that runs from different tests never share a lock. Both are removed afterwards.
+// A temporary program folder with the program and its library in it, a runtime folder of its own,
+// so that runs from different tests never share a lock, and an empty home folder for runs that
+// name it. All are removed afterwards.
 class ProgramFolder
 {
   public:
@@ -18,13 +19,17 @@ class ProgramFolder
 
     // Copies `source` into the folder as `name`.
     void Add(const std::filesystem::path& source, const std::string& name) const;
+    // Writes `bytes` into the folder as file `name`.
+    void Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
     std::filesystem::path Program() const;
     const std::filesystem::path& RuntimeFolder() const { return m_runtime; }
+    const std::filesystem::path& HomeFolder() const { return m_home; }
 
   private:
     std::filesystem::path m_root;
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
+    std::filesystem::path m_home;
 };
 
 class ProgramRun
@@ -33,10 +38,11 @@ class ProgramRun
     // How long a wait may last before the program is taken for hung and killed.
     static constexpr int kHangGuardMs = 60'000;
 
-    // Starts the program with `arguments` and the locale settings `locale` ("LANG=de_DE.UTF-8", ...);
-    // no other locale setting of this process reaches it.
+    // Starts the program with `arguments` and the environment `settings` ("LANG=de_DE.UTF-8" sets a
+    // variable, "XDG_RUNTIME_DIR" alone removes it); no locale setting of this process reaches it,
+    // and the runtime folder is the program folder's unless `settings` names another or none.
     explicit ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments = {},
-                        const std::vector<std::string>& locale = {"LANG=C.UTF-8"});
+                        const std::vector<std::string>& settings = {"LANG=C.UTF-8"});
     // Kills the program if it still runs.
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;

@@ -1,11 +1,14 @@
-// The single-instance lock: one holder at a time per name, found in the runtime folder or the
-// private fallback.
+// The single-instance lock: one holder at a time per name, kept in a folder that only the user
+// owns (the runtime folder, else the user's state folder, else the cache folder), and a clear
+// problem when there is no such folder.
 #include "platform/sys/NamedMutex.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,31 +18,40 @@ namespace
 
 namespace fs = std::filesystem;
 
-// Sets XDG_RUNTIME_DIR for one test (or removes it) and puts the old value back afterwards.
-class RuntimeDirOverride
+// An account that is not this test's (tests may run as root, which owns everything it makes).
+constexpr uid_t kOtherUser = 65534;
+
+// Sets the given environment variables for one test (none: removed) and puts the old values back.
+class EnvironmentOverride
 {
   public:
-    explicit RuntimeDirOverride(const std::optional<std::string>& value)
+    explicit EnvironmentOverride(const std::map<std::string, std::optional<std::string>>& values)
     {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            m_old = old;
-        if (value)
-            setenv("XDG_RUNTIME_DIR", value->c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
+        for (const auto& [name, value] : values)
+        {
+            const char* old = std::getenv(name.c_str());
+            m_old[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            Set(name, value);
+        }
     }
-    ~RuntimeDirOverride()
+    ~EnvironmentOverride()
     {
-        if (m_old)
-            setenv("XDG_RUNTIME_DIR", m_old->c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
+        for (const auto& [name, value] : m_old)
+            Set(name, value);
     }
-    RuntimeDirOverride(const RuntimeDirOverride&) = delete;
-    RuntimeDirOverride& operator=(const RuntimeDirOverride&) = delete;
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
 
   private:
-    std::optional<std::string> m_old;
+    static void Set(const std::string& name, const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+
+    std::map<std::string, std::optional<std::string>> m_old;
 };
 
 std::wstring UniqueName(const char* what)
@@ -48,31 +60,61 @@ std::wstring UniqueName(const char* what)
     return {name.begin(), name.end()};
 }
 
+std::string Narrow(const std::wstring& name)
+{
+    return {name.begin(), name.end()};
+}
+
+// A folder that another user owns and may write, as someone else could leave it.
+void MakeForeignFolder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    ASSERT_EQ(chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+}
+
 class NamedMutexTest : public testing::Test
 {
   protected:
     void SetUp() override
     {
-        m_runtime = fs::temp_directory_path() / ("rz4_runtime_" + std::to_string(getpid()));
-        fs::create_directories(m_runtime);
+        m_root = fs::temp_directory_path() / ("rz4_mutex_" + std::to_string(getpid()));
+        fs::create_directories(m_root / "runtime");
+        fs::permissions(m_root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        fs::create_directories(m_root / "home");
     }
-    void TearDown() override { fs::remove_all(m_runtime); }
+    void TearDown() override { fs::remove_all(m_root); }
 
-    fs::path m_runtime;
+    fs::path Runtime() const { return m_root / "runtime"; }
+    fs::path Home() const { return m_root / "home"; }
+    fs::path StateFolder() const { return Home() / ".local/state/rz4-vup"; }
+    fs::path CacheFolder() const { return Home() / ".cache/rz4-vup"; }
+
+    // A new user's environment: a home folder, no base folders named, and `runtime` (none: unset).
+    EnvironmentOverride NewUser(const std::optional<std::string>& runtime) const
+    {
+        return EnvironmentOverride({{"HOME", Home().string()},
+                                    {"XDG_RUNTIME_DIR", runtime},
+                                    {"XDG_STATE_HOME", std::nullopt},
+                                    {"XDG_CACHE_HOME", std::nullopt}});
+    }
+
+    fs::path m_root;
 };
 
 TEST_F(NamedMutexTest, OneHolderAtATimeUntilItUnlocksOrGoes)
 {
-    RuntimeDirOverride runtime(m_runtime.string());
+    const auto environment = NewUser(Runtime().string());
     const std::wstring name = UniqueName("holder");
     CMutex first(FALSE, name.c_str());
-    ASSERT_TRUE(first.Lock(0));
-    EXPECT_EQ(first.LockFilePath(), (m_runtime / (std::string(name.begin(), name.end()) + ".lock")).string());
+    ASSERT_TRUE(first.Lock(0)) << first.Problem();
+    EXPECT_EQ(first.LockFilePath(), (Runtime() / (Narrow(name) + ".lock")).string());
     EXPECT_TRUE(first.Lock(0)) << "a holder that locks again keeps the lock";
 
     {
         CMutex second(FALSE, name.c_str());
         EXPECT_FALSE(second.Lock(0));
+        EXPECT_EQ(second.Problem(), "") << "a holder that has it is no problem";
         EXPECT_FALSE(second.Lock(60)) << "the holder does not give it up meanwhile";
         EXPECT_FALSE(second.Unlock()) << "only the holder unlocks";
         ASSERT_TRUE(first.Unlock());
@@ -87,7 +129,7 @@ TEST_F(NamedMutexTest, OneHolderAtATimeUntilItUnlocksOrGoes)
 
 TEST_F(NamedMutexTest, InitiallyOwnedTakesTheLockAtOnce)
 {
-    RuntimeDirOverride runtime(m_runtime.string());
+    const auto environment = NewUser(Runtime().string());
     const std::wstring name = UniqueName("owned");
     CMutex owner(TRUE, name.c_str());
     CMutex second(FALSE, name.c_str());
@@ -95,48 +137,113 @@ TEST_F(NamedMutexTest, InitiallyOwnedTakesTheLockAtOnce)
     EXPECT_TRUE(owner.Unlock());
 }
 
-TEST_F(NamedMutexTest, WithoutUsableRuntimeFolderUsesAPrivateFolderInTmp)
+struct RuntimeCase
 {
-    const std::wstring name = UniqueName("fallback");
-    const std::string narrow(name.begin(), name.end());
-    const fs::path privateFolder = "/tmp/" + narrow + "-" + std::to_string(getuid());
-    const std::optional<std::string> runtimes[] = {std::nullopt, std::string("relative/dir"),
-                                                   (m_runtime / "missing").string()};
-    for (const auto& value : runtimes)
-    {
-        RuntimeDirOverride runtime(value);
-        CMutex first(FALSE, name.c_str());
-        ASSERT_TRUE(first.Lock(0)) << value.value_or("(unset)");
-        EXPECT_EQ(first.LockFilePath(), (privateFolder / (narrow + ".lock")).string());
-        struct stat status = {};
-        ASSERT_EQ(stat(privateFolder.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0700U);
-        CMutex second(FALSE, name.c_str());
-        EXPECT_FALSE(second.Lock(0));
-    }
-    fs::remove_all(privateFolder);
+    const char* name;
+    // What XDG_RUNTIME_DIR says ("@" stands for the test's runtime folder), none: unset.
+    std::optional<std::string> runtime;
+    // Done to the runtime folder before the lock is taken.
+    void (*prepare)(const fs::path& runtime);
+};
+
+void PrintTo(const RuntimeCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
-TEST_F(NamedMutexTest, FallbackFolderOpenToOthersIsNotTrusted)
+class UnusableRuntimeFolder : public NamedMutexTest, public testing::WithParamInterface<RuntimeCase>
 {
-    RuntimeDirOverride runtime(std::nullopt);
-    const std::wstring name = UniqueName("open");
-    const std::string narrow(name.begin(), name.end());
-    const fs::path privateFolder = "/tmp/" + narrow + "-" + std::to_string(getuid());
-    fs::create_directories(privateFolder);
-    chmod(privateFolder.c_str(), 0777);
+};
+
+// Without a runtime folder of the user's own, the lock goes to the user's state folder, made for
+// it open to the user alone; the folder in /tmp that an earlier version used is never touched,
+// even when someone else has made it first.
+TEST_P(UnusableRuntimeFolder, LockGoesToTheUsersOwnStateFolder)
+{
+    const RuntimeCase& c = GetParam();
+    std::optional<std::string> runtime = c.runtime;
+    if (runtime == "@")
+        runtime = Runtime().string();
+    if (c.prepare != nullptr)
+        c.prepare(Runtime());
+    const auto environment = NewUser(runtime);
+    const std::wstring name = UniqueName("fallback");
+    const fs::path tmpFolder = "/tmp/" + Narrow(name) + "-" + std::to_string(getuid());
+    MakeForeignFolder(tmpFolder);
+
+    CMutex first(FALSE, name.c_str());
+    ASSERT_TRUE(first.Lock(0)) << first.Problem();
+    EXPECT_EQ(first.LockFilePath(), (StateFolder() / (Narrow(name) + ".lock")).string());
+    struct stat status = {};
+    ASSERT_EQ(stat(StateFolder().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700U);
+    ASSERT_EQ(stat(first.LockFilePath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600U);
+    CMutex second(FALSE, name.c_str());
+    EXPECT_FALSE(second.Lock(0));
+    EXPECT_TRUE(fs::is_empty(tmpFolder));
+    fs::remove_all(tmpFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableRuntimeFolder,
+    testing::Values(RuntimeCase{"Unset", std::nullopt, nullptr},
+                    RuntimeCase{"Relative", "relative/dir", nullptr},
+                    RuntimeCase{"Missing", "/nonexistent/rz4-runtime", nullptr},
+                    RuntimeCase{"OwnedByAnotherUser", "@",
+                                [](const fs::path& runtime)
+                                { ASSERT_EQ(chown(runtime.c_str(), kOtherUser, 0), 0); }},
+                    RuntimeCase{"OpenToOthers", "@",
+                                [](const fs::path& runtime) { ASSERT_EQ(chmod(runtime.c_str(), 0777), 0); }}),
+    [](const testing::TestParamInfo<RuntimeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NamedMutexTest, BaseFoldersNamedByTheEnvironmentComeFirst)
+{
+    const auto environment = EnvironmentOverride({{"HOME", Home().string()},
+                                                  {"XDG_RUNTIME_DIR", std::nullopt},
+                                                  {"XDG_STATE_HOME", (m_root / "state").string()},
+                                                  {"XDG_CACHE_HOME", (m_root / "cache").string()}});
+    const std::wstring name = UniqueName("named");
     CMutex mutex(FALSE, name.c_str());
+    ASSERT_TRUE(mutex.Lock(0)) << mutex.Problem();
+    EXPECT_EQ(mutex.LockFilePath(), (m_root / "state/rz4-vup" / (Narrow(name) + ".lock")).string());
+}
+
+TEST_F(NamedMutexTest, StateFolderOfAnotherUserLeavesTheCacheFolder)
+{
+    const auto environment = NewUser(std::nullopt);
+    MakeForeignFolder(StateFolder());
+    const std::wstring name = UniqueName("cache");
+    CMutex mutex(FALSE, name.c_str());
+    ASSERT_TRUE(mutex.Lock(0)) << mutex.Problem();
+    EXPECT_EQ(mutex.LockFilePath(), (CacheFolder() / (Narrow(name) + ".lock")).string());
+    EXPECT_TRUE(fs::is_empty(StateFolder()));
+}
+
+TEST_F(NamedMutexTest, NoFolderOfTheUsersOwnIsAProblemNotAHolder)
+{
+    const auto environment = NewUser(std::nullopt);
+    MakeForeignFolder(StateFolder());
+    // A link to a folder the user owns is not taken for the folder itself either.
+    fs::create_directories(CacheFolder().parent_path());
+    fs::create_directory_symlink(Runtime(), CacheFolder());
+    CMutex mutex(FALSE, UniqueName("none").c_str());
     EXPECT_FALSE(mutex.Lock(0));
-    EXPECT_FALSE(fs::exists(privateFolder / (narrow + ".lock")));
-    fs::remove_all(privateFolder);
+    EXPECT_NE(mutex.Problem().find(StateFolder().string() + ": owned by another user"), std::string::npos)
+        << mutex.Problem();
+    EXPECT_NE(mutex.Problem().find(CacheFolder().string() + ": not a folder"), std::string::npos)
+        << mutex.Problem();
+    EXPECT_EQ(mutex.LockFilePath(), "");
+    EXPECT_TRUE(fs::is_empty(StateFolder()));
+    EXPECT_TRUE(fs::is_empty(Runtime()));
 }
 
 TEST_F(NamedMutexTest, SlashInTheNameStaysInsideTheFolder)
 {
-    RuntimeDirOverride runtime(m_runtime.string());
+    const auto environment = NewUser(Runtime().string());
     CMutex mutex(FALSE, L"../escape/name");
     ASSERT_TRUE(mutex.Lock(0));
-    EXPECT_EQ(mutex.LockFilePath(), (m_runtime / ".._escape_name.lock").string());
+    EXPECT_EQ(mutex.LockFilePath(), (Runtime() / ".._escape_name.lock").string());
 }
 
 } // namespace
