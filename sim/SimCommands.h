@@ -31,6 +31,11 @@ SimAnswer AnswerSettingsCheck(CSimController& controller, const stSimFrame& fram
 // Firmware update: the opening frame of the switch into update mode; the frames after it, the image
 // and the restart follow from it.
 SimAnswer AnswerUpdateModeOpening(CSimController& controller, const stSimFrame& frame);
+// The next bytes are the image's header.
+void SimExpectImage(CSimController& controller);
+// Whether the restarted controller is still busy: it then answers a status read with an error
+// reply (counted).
+bool SimBusyAfterRestart(CSimController& controller);
 // Whether the controller is restarting after an image (it answers nothing then); once the restart
 // is over it reports the new firmware version.
 bool SimRestarting(CSimController& controller);

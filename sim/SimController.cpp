@@ -24,6 +24,7 @@ const stSimCommand* FindCommand(const stSimFrame& frame)
 CSimController::CSimController(stSimConfig config, CSimTranscript& transcript)
     : m_config(std::move(config)), m_transcript(transcript)
 {
+    m_state.update.switched = m_config.update.startsInUpdateMode;
 }
 
 std::vector<stSimAction> CSimController::Receive(std::string_view bytes)
@@ -72,6 +73,11 @@ void CSimController::BeginExchange(stSimExchange exchange)
 void CSimController::EndExchange()
 {
     m_state.exchange.reset();
+}
+
+void CSimController::HangUpAtNextFrame()
+{
+    m_config.faults.hangUpAt = m_state.frames + 1;
 }
 
 void CSimController::ExpectRaw(std::size_t count, SimHandler handler)

@@ -42,6 +42,8 @@ class CSimController
     void EndExchange();
     // The next count bytes are one raw frame for handler.
     void ExpectRaw(std::size_t count, SimHandler handler);
+    // The line is hung up when the next frame arrives.
+    void HangUpAtNextFrame();
 
   private:
     std::vector<stSimAction> HandleFrame(const stSplitFrame& split);

@@ -209,6 +209,25 @@ const std::vector<stFlag>& Flags()
              options.config.update.newFirmVer = value;
              return {};
          }},
+        {"--in-update-mode", "DDDD",
+         "start in update mode: status reads get error 42 with this detail, the image needs no switch",
+         [](stSimOptions& options, const std::string& value) -> std::string
+         {
+             if (value.size() != 4)
+             {
+                 return "expected 4 characters: " + value;
+             }
+             options.config.update.startsInUpdateMode = true;
+             options.config.update.updateModeDetail = value;
+             return {};
+         }},
+        {"--hang-up-at-image-step", "K",
+         "hang up when download step K arrives (1: the header, 2: the first block)",
+         [](stSimOptions& options, const std::string& value)
+         { return ReadNumber(value, options.config.update.hangUpAtImageStep); }},
+        {"--busy-reads", "N", "error replies to the first N status reads after the restart",
+         [](stSimOptions& options, const std::string& value)
+         { return ReadNumber(value, options.config.update.busyReadsAfterRestart); }},
         {"--restart-ms", "M", "silence after the image before the new version is reported (default 5000)",
          [](stSimOptions& options, const std::string& value)
          { return ReadNumber(value, options.config.update.restartSilenceMs); }},
@@ -238,6 +257,9 @@ const std::vector<stFlag>& Flags()
         {"--web-error-at", "K", "error reply to web frame K (1: A, 2: B, 3: C, 4: the first data frame)",
          [](stSimOptions& options, const std::string& value)
          { return ReadNumber(value, options.config.web.errorReplyAt); }},
+        {"--web-hang-up-at", "K", "hang up when web frame K arrives (2: B, 3: C, 4: the first data frame)",
+         [](stSimOptions& options, const std::string& value)
+         { return ReadNumber(value, options.config.web.hangUpAt); }},
         {"--fd", "N", "serve this pseudo-terminal master descriptor instead of making a pair",
          [](stSimOptions& options, const std::string& value) -> std::string
          {

@@ -26,6 +26,7 @@ inline constexpr char kSimErrorMark = '!';
 inline constexpr std::string_view kSimErrorUnknownCommand = "41";
 inline constexpr std::string_view kSimErrorOutOfOrder = "43";
 inline constexpr std::string_view kSimErrorBadData = "44";
+inline constexpr std::string_view kSimErrorBusy = "45";
 
 // A normal reply to the frame: its head, the normal mark and the text. A "<" reply to a continued
 // read leaves the mark out (SimDataReply).

@@ -28,13 +28,14 @@ bool CSimServer::Start()
     return m_pty.Open() && Start(m_pty.Master());
 }
 
-bool CSimServer::Start(SerialHandle master)
+bool CSimServer::Start(SerialHandle master, std::function<void()> pullPlug)
 {
     if (m_thread.joinable() || master == kInvalidSerialHandle)
     {
         return false;
     }
     m_hMaster = master;
+    m_pullPlug = std::move(pullPlug);
     m_stop = false;
     m_running = true;
     m_thread = std::thread([this] { Serve(); });
@@ -111,7 +112,15 @@ bool CSimServer::Perform(const std::vector<stSimAction>& actions)
     {
         if (action.hangUp)
         {
-            CloseLine();
+            if (m_pullPlug)
+            {
+                m_hMaster = kInvalidSerialHandle;
+                m_pullPlug();
+            }
+            else
+            {
+                CloseLine();
+            }
             return false;
         }
         if (!SendInPieces(action.bytes))

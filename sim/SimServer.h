@@ -27,8 +27,10 @@ class CSimServer
 
     // Makes a pseudo-terminal pair and serves its master side. False when no pair can be made.
     bool Start();
-    // Serves a master side made elsewhere. A hang-up (fault knob) closes it.
-    bool Start(SerialHandle master);
+    // Serves a master side made elsewhere. A hang-up (fault knob) closes it, or, when `pullPlug` is
+    // given, calls that instead and leaves the descriptor to its owner: a line that belongs to a
+    // mocked device goes the way its owner takes the device away.
+    bool Start(SerialHandle master, std::function<void()> pullPlug = nullptr);
     void Stop();
     // False once stopped, hung up, or when the line failed.
     bool Running() const { return m_running; }
@@ -52,6 +54,7 @@ class CSimServer
 
     CPseudoTerminal m_pty;
     SerialHandle m_hMaster = kInvalidSerialHandle;
+    std::function<void()> m_pullPlug;
     CSimTranscript m_transcript;
     mutable std::mutex m_mutex; // guards the controller
     CSimController m_controller;

@@ -26,6 +26,9 @@ struct stSimWebConfig
     // This frame of the exchange (1: A, 2: B, 3: C, 4: the first data frame, ...) is answered with an
     // error reply, and the exchange ends.
     std::size_t errorReplyAt = 0;
+    // The line is hung up when this frame of the exchange arrives (2: B, 3: C, 4: the first data
+    // frame, ...).
+    std::size_t hangUpAt = 0;
 };
 
 struct stSimWebState

@@ -3,6 +3,9 @@
 #include "sim/SimCommands.h"
 #include "sim/SimController.h"
 
+#include <optional>
+#include <string>
+
 namespace
 {
 
@@ -22,11 +25,29 @@ stSimReply StrdError42(const stSimFrame& frame, const std::string& detail)
     return SimErrorReply(frame, "30STRD", kErrorCode42, "0000" + SimField(detail, 4));
 }
 
+// A controller in update mode that has not had any of its image answers every status read with
+// error reply 42 and this detail, and goes on waiting for the image.
+std::optional<std::string> UpdateModeDetail(CSimController& controller)
+{
+    const stSimUpdateState& update = controller.State().update;
+    if (!update.switched || !update.image.empty())
+    {
+        return std::nullopt;
+    }
+    controller.Note("in update mode: error reply 42");
+    SimExpectImage(controller);
+    return controller.Config().update.updateModeDetail;
+}
+
 } // namespace
 
 SimAnswer AnswerStatusRT(CSimController& controller, const stSimFrame& frame)
 {
     const stSimConfig& config = controller.Config();
+    if (const std::optional<std::string> detail = UpdateModeDetail(controller))
+    {
+        return SimErrorReply(frame, {}, kErrorCode42, SimField(*detail, 4));
+    }
     if (config.rtError42)
     {
         return SimErrorReply(frame, {}, kErrorCode42, SimField(*config.rtError42, 4));
@@ -39,6 +60,14 @@ SimAnswer AnswerStatusRT(CSimController& controller, const stSimFrame& frame)
 SimAnswer AnswerStatusBlock00(CSimController& controller, const stSimFrame& frame)
 {
     const stSimConfig& config = controller.Config();
+    if (SimBusyAfterRestart(controller))
+    {
+        return SimErrorReply(frame, "30STRD", kSimErrorBusy);
+    }
+    if (const std::optional<std::string> detail = UpdateModeDetail(controller))
+    {
+        return StrdError42(frame, *detail);
+    }
     if (config.strdError42)
     {
         return StrdError42(frame, *config.strdError42);
@@ -52,6 +81,10 @@ SimAnswer AnswerStatusBlock00(CSimController& controller, const stSimFrame& fram
 SimAnswer AnswerStatusBlock01(CSimController& controller, const stSimFrame& frame)
 {
     const stSimConfig& config = controller.Config();
+    if (const std::optional<std::string> detail = UpdateModeDetail(controller))
+    {
+        return StrdError42(frame, *detail);
+    }
     if (config.strdError42)
     {
         return StrdError42(frame, *config.strdError42);

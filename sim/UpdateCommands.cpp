@@ -124,7 +124,7 @@ void Restart(CSimController& controller)
     update.switched = false;
     if (config.restartHangsUp)
     {
-        controller.Config().faults.hangUpAt = controller.State().frames + 1;
+        controller.HangUpAtNextFrame();
         return;
     }
     update.restartEnds =
@@ -148,6 +148,10 @@ SimAnswer AcknowledgeAndGoOn(CSimController& controller)
     if (update.blocksReceived < update.blocksExpected)
     {
         controller.ExpectRaw(kBlockSize, AnswerImageBlock);
+        if (step + 1 == config.hangUpAtImageStep)
+        {
+            controller.HangUpAtNextFrame();
+        }
     }
     else
     {
@@ -223,7 +227,7 @@ SimAnswer AnswerSwitchFrame(CSimController& controller, const stSimFrame& frame)
     controller.EndExchange();
     update.switched = true;
     controller.Note("in update mode: waits for the image");
-    controller.ExpectRaw(kImageHeader, AnswerImageHeader);
+    SimExpectImage(controller);
     return answer;
 }
 
@@ -266,6 +270,27 @@ SimAnswer AnswerUpdateModeOpening(CSimController& controller, const stSimFrame& 
                     ", N = " + std::to_string(update.frameCount));
     controller.BeginExchange({"FWUD", std::string(kEcho), SimFamily::Crc, AnswerSwitchFrame});
     return SwitchReply(controller, frame, 1, countCharacters);
+}
+
+void SimExpectImage(CSimController& controller)
+{
+    controller.ExpectRaw(kImageHeader, AnswerImageHeader);
+    if (controller.Config().update.hangUpAtImageStep == 1)
+    {
+        controller.HangUpAtNextFrame();
+    }
+}
+
+bool SimBusyAfterRestart(CSimController& controller)
+{
+    stSimUpdateState& update = controller.State().update;
+    if (!update.restarted || update.busyReads >= controller.Config().update.busyReadsAfterRestart)
+    {
+        return false;
+    }
+    ++update.busyReads;
+    controller.Note("busy after the restart: error reply");
+    return true;
 }
 
 bool SimRestarting(CSimController& controller)

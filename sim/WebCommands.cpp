@@ -154,7 +154,7 @@ SimAnswer AnswerDataFrame(CSimController& controller, const stSimFrame& frame)
     return SimNormalReply(frame, "");
 }
 
-SimAnswer AnswerWebFrame(CSimController& controller, const stSimFrame& frame)
+SimAnswer AnswerWebStep(CSimController& controller, const stSimFrame& frame)
 {
     stSimWebState& web = controller.State().web;
     const stSimWebConfig& config = controller.Config().web;
@@ -203,6 +203,22 @@ SimAnswer AnswerWebFrame(CSimController& controller, const stSimFrame& frame)
     return SimNormalReply(frame, "");
 }
 
+// The hang-up knob aims at the frame after the one just answered.
+void HangUpIfNext(CSimController& controller)
+{
+    if (controller.Config().web.hangUpAt == controller.State().web.step + 1)
+    {
+        controller.HangUpAtNextFrame();
+    }
+}
+
+SimAnswer AnswerWebFrame(CSimController& controller, const stSimFrame& frame)
+{
+    SimAnswer answer = AnswerWebStep(controller, frame);
+    HangUpIfNext(controller);
+    return answer;
+}
+
 } // namespace
 
 SimKeyBase DefaultSimKeyBase()
@@ -242,5 +258,6 @@ SimAnswer AnswerWebOpening(CSimController& controller, const stSimFrame& frame)
     }
     web.challenge1 = DrawChallenge(config.challenge1);
     controller.BeginExchange({"WEBW", std::string(kEcho), SimFamily::Crc, AnswerWebFrame});
+    HangUpIfNext(controller);
     return ChallengeReply(frame, web.challenge1, config.lowerCase);
 }

@@ -53,7 +53,9 @@ void ConnectionTest::Attach(const std::vector<ControllerPort>& ports, const stSi
     for (const ControllerPort& port : ports)
     {
         m_controllers.push_back(std::make_unique<CSimServer>(config));
-        if (!m_controllers.back()->Start(m_testbed->MasterFd(port.node)))
+        // A controller that hangs up is a cable pulled: the device goes away.
+        if (!m_controllers.back()->Start(m_testbed->MasterFd(port.node),
+                                         [this, node = port.node] { m_testbed->Unplug(node); }))
             throw std::runtime_error("the simulator cannot serve " + port.node);
     }
 }

@@ -161,4 +161,81 @@ TEST_F(UpdateCommandsTest, TakesTheImageBlockByBlockAndRestarts)
     EXPECT_EQ(Ask(">@EEE00#30STRD0043F1\r").substr(24, 4), "0440") << "the new version after the restart";
 }
 
+// A controller whose last update stopped halfway: error reply 42 to the status reads, then the
+// image without a switch; after the restart it answers normally again.
+TEST_F(UpdateCommandsTest, StartsInUpdateModeAndTakesTheImageWithoutSwitch)
+{
+    stSimConfig config = DefaultSimConfig();
+    config.update.startsInUpdateMode = true;
+    config.update.updateModeDetail = "0001";
+    config.update.restartSilenceMs = 0;
+    CSimController controller(config, m_transcript);
+    const auto ask = [&](const std::string& bytes)
+    {
+        const std::vector<stSimAction> actions = controller.Receive(bytes);
+        return actions.empty() ? std::string() : actions.front().bytes;
+    };
+
+    const std::string rt = ask("%EE#RT00\r");
+    EXPECT_EQ(rt.substr(3, 7), "!420001") << rt;
+    EXPECT_EQ(ask(std::string{1, 0, 0, 0}), "\xFE");
+    EXPECT_EQ(ask(std::string(65536, 'I')), "\xFE");
+
+    EXPECT_EQ(controller.State().update.image.size(), 4U + 1024U);
+    const std::string strd = ask(">@EEE00#30STRD0043F1\r");
+    EXPECT_EQ(strd.size(), 57U) << "a normal reply after the restart: " << strd;
+    EXPECT_EQ(strd.substr(24, 4), "0440");
+    EXPECT_TRUE(Violations().empty());
+}
+
+// A restarted controller still busy starting up: error replies to the first status reads, then
+// the new version.
+TEST_F(UpdateCommandsTest, AnswersBusyAfterTheRestartAsOftenAsAsked)
+{
+    stSimConfig config = DefaultSimConfig();
+    config.update.startsInUpdateMode = true;
+    config.update.restartSilenceMs = 0;
+    config.update.busyReadsAfterRestart = 2;
+    CSimController controller(config, m_transcript);
+    const auto ask = [&](const std::string& bytes)
+    {
+        const std::vector<stSimAction> actions = controller.Receive(bytes);
+        return actions.empty() ? std::string() : actions.front().bytes;
+    };
+    ask("%EE#RT00\r");
+    ask(std::string{1, 0, 0, 0});
+    ask(std::string(65536, 'I'));
+
+    const std::string strd = ">@EEE00#30STRD0043F1\r";
+    EXPECT_EQ(ask(strd).substr(7, 9), "!30STRD45");
+    EXPECT_EQ(ask(strd).substr(7, 9), "!30STRD45");
+    EXPECT_EQ(ask(strd).substr(24, 4), "0440");
+    EXPECT_EQ(controller.State().update.busyReads, 2U);
+}
+
+// The line goes when the download step aimed at arrives: the header (1) or a block (2, ...).
+TEST_F(UpdateCommandsTest, HangsUpAtTheImageStepAimedAt)
+{
+    for (const std::size_t step : {1U, 2U, 3U})
+    {
+        CSimTranscript transcript;
+        stSimConfig config = DefaultSimConfig();
+        config.update.startsInUpdateMode = true;
+        config.update.hangUpAtImageStep = step;
+        CSimController controller(config, transcript);
+        const std::vector<std::string> frames = {"%EE#RT00\r", std::string{64, 0, 1, 0},
+                                                 std::string(65536, 'F'), std::string(65536, 'S')};
+        std::size_t answered = 0;
+        for (const std::string& frame : frames)
+        {
+            const std::vector<stSimAction> actions = controller.Receive(frame);
+            if (actions.empty() || actions.front().hangUp)
+                break;
+            ++answered;
+        }
+        EXPECT_EQ(answered, step) << "the status read and the steps before " << step;
+        EXPECT_TRUE(controller.State().hungUp) << step;
+    }
+}
+
 } // namespace

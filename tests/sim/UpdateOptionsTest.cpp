@@ -21,6 +21,22 @@ TEST(UpdateOptionsTest, FlagsFillTheUpdateConfiguration)
     EXPECT_EQ(update.restartSilenceMs, 1500);
 }
 
+TEST(UpdateOptionsTest, FlagsForAControllerLeftInUpdateModeAndHangUps)
+{
+    const stSimOptionsResult parsed = ParseSimOptions({"--in-update-mode", "0000", "--hang-up-at-image-step",
+                                                       "2", "--web-hang-up-at", "5", "--busy-reads", "12"});
+
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const stSimConfig& config = parsed.options->config;
+    EXPECT_TRUE(config.update.startsInUpdateMode);
+    EXPECT_EQ(config.update.updateModeDetail, "0000");
+    EXPECT_EQ(config.update.hangUpAtImageStep, 2U);
+    EXPECT_EQ(config.web.hangUpAt, 5U);
+    EXPECT_EQ(config.update.busyReadsAfterRestart, 12U);
+    EXPECT_EQ(ParseSimOptions({"--in-update-mode", "01"}).error,
+              "--in-update-mode: expected 4 characters: 01");
+}
+
 TEST(UpdateOptionsTest, RefusesValuesOutOfRange)
 {
     EXPECT_EQ(ParseSimOptions({"--force-r", "256"}).error, "--force-r: expected 0 to 255: 256");

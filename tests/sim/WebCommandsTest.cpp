@@ -177,4 +177,35 @@ std::vector<RefusalCase> RefusalCases()
 INSTANTIATE_TEST_SUITE_P(Frames, WebRefusalTest, testing::ValuesIn(RefusalCases()),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
+// The line goes when the web frame aimed at arrives: B (2), C (3) or a data frame (4, ...).
+TEST_F(WebCommandsTest, HangsUpAtTheFrameAimedAt)
+{
+    const std::string text = ArchiveText(4100);
+    const std::vector<std::pair<std::string, bool>> frames = {
+        {">@EEE00#1FWEBW10", true},
+        {">@EEE01", true},
+        {">@EEE0299" + Answer(DefaultSimKeyBase()), true},
+        {">@EEE03" + text.substr(0, 4000), true},
+        {">@EEE04" + text.substr(4000, 4000), true}};
+    for (const std::size_t aimedAt : {2U, 3U, 5U})
+    {
+        CSimTranscript transcript;
+        stSimConfig config = DefaultSimConfig();
+        config.web.challenge1 = 0x1234;
+        config.web.challenge2 = 0xABCD;
+        config.web.hangUpAt = aimedAt;
+        CSimController controller(config, transcript);
+        std::size_t answered = 0;
+        for (const auto& [body, continues] : frames)
+        {
+            const std::vector<stSimAction> actions = controller.Receive(Frame(body, continues));
+            if (actions.empty() || actions.front().hangUp)
+                break;
+            ++answered;
+        }
+        EXPECT_EQ(answered, aimedAt - 1) << aimedAt;
+        EXPECT_TRUE(controller.State().hungUp) << aimedAt;
+    }
+}
+
 } // namespace

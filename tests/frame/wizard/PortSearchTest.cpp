@@ -45,11 +45,12 @@ TEST_P(PortSearch, NextOnTheVersionUpPageTakesTheFirstControllerPort)
         {
             ReachPage(8504);
             *m_frame.GetPortPtr() = kChosenPort;
+            m_ui.AnswerNext(IDNO); // the version-up page asks before it starts
 
             ASSERT_TRUE(Give(WizardEvent::Next));
 
             EXPECT_EQ(*m_frame.GetPortPtr(), c.port);
-            EXPECT_EQ(ShownPage(), 8504) << "the version-up page runs the update";
+            EXPECT_EQ(ShownPage(), 8504);
             Give(WizardEvent::Cancel);
         });
 }

@@ -71,6 +71,7 @@ struct Road
     int start; // reached along the main road first
     std::vector<Step> steps;
     INT_PTR result;
+    std::vector<int> boxAnswers = {}; // to the message boxes on the way, in order
 };
 
 void PrintTo(const Road& road, std::ostream* out)
@@ -85,6 +86,8 @@ class WizardRoads : public WizardTest, public testing::WithParamInterface<Road>
 TEST_P(WizardRoads, MoveAndEndAsTheyShould)
 {
     const Road& road = GetParam();
+    for (const int answer : road.boxAnswers)
+        m_ui.AnswerNext(answer);
     const INT_PTR result = Run(
         [&]
         {
@@ -116,10 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                           {E::Next, 8503, kRefused},
                           {E::TickModeChecked, 8503},
                           {E::Next, 8504},
-                          {E::Next, 8504}, // starts the version-up; the page ends its step itself
+                          {E::Next, 8504}, // asks to start the version-up; No leaves the page as it was
                           {E::VersionUpEnded, 8505},
                           {E::Ok, 0}},
-                         IDOK},
+                         IDOK,
+                         {IDNO}},
                     Road{"SecondOptionSkipsTheModeCheck",
                          8502,
                          {{E::ChooseSecondOption, 8502},

@@ -1,0 +1,611 @@
+// The whole wizard with the version-up, from the first page to the last, against a simulated
+// controller on a mocked USB port: one row per controller and what the user answers, with the
+// boxes, the pages, the bar and what the controller received.
+#include "frame/ResourceIds.h"
+#include "platform/res/StringResource.h"
+#include "tests/pages/ConnectionFixture.h"
+#include "tests/transfer/wizard/UpdateWatch.h"
+#include "transfer/RomFile.h"
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr UINT kError = MB_OK | MB_ICONEXCLAMATION;
+constexpr UINT kQuestion = MB_YESNO | MB_ICONEXCLAMATION;
+constexpr UINT kV3Question = MB_YESNO | MB_ICONINFORMATION;
+constexpr UINT kConfirmation = MB_OKCANCEL | MB_ICONINFORMATION;
+constexpr UINT kRetry = MB_RETRYCANCEL | MB_ICONEXCLAMATION;
+constexpr UINT kNotice = MB_OK | MB_ICONINFORMATION;
+
+const ControllerPort kPort{"ttyUSB0", "Korvantis E Series PLC"};
+
+// A message box, the page that shows it and the user's answer.
+struct Box
+{
+    UINT text;
+    std::vector<std::wstring> args; // for the texts that are formats
+    UINT caption;
+    UINT style;
+    int answer;
+    int page;
+
+    std::wstring Text() const { return args.empty() ? LoadStringW(text) : LoadFormattedString(text, args); }
+};
+
+// The connection procedure's confirmation of model, current and target version.
+Box Confirm(const wchar_t* model, const wchar_t* current, const wchar_t* target, int answer = IDOK)
+{
+    return {IDS_CONNECT_CONFIRM, {model, current, target}, IDS_QUESTION_CAPTION, kConfirmation, answer,
+            IDD_CONNECT_DLG};
+}
+
+// One of the connection procedure's questions.
+Box Ask(UINT text, int answer)
+{
+    return {text, {}, IDS_QUESTION_CAPTION, kQuestion, answer, IDD_CONNECT_DLG};
+}
+
+// A box of the version-up page.
+Box VersionUp(UINT text, UINT caption, UINT style, int answer = IDOK)
+{
+    return {text, {}, caption, style, answer, IDD_VERUP_DLG};
+}
+
+// What the run left behind, for the row's own checks.
+struct Outcome
+{
+    stSimState controller;
+    std::vector<std::string> received;     // every frame the controller received
+    std::vector<std::string> sinceConfirm; // those from the Next that starts the version-up on
+    std::wstring finishModel;              // the finish page's model name, if it came up
+    const CBaseDlg& frame;
+    const UpdateWatch& watch;
+    const std::vector<MessageBoxRecord>& boxes;
+};
+
+struct UpdateRow
+{
+    const char* name;
+    std::function<void(stSimConfig&)> controller;
+    bool skipModeCheck;                      // the connection page's second option
+    std::function<void(CBaseDlg&)> setFrame; // wizard state an earlier attempt left (none: nothing)
+    std::vector<Box> boxes;                  // every box, in order, with its answer
+    std::vector<int> pages;
+    INT_PTR result;
+    std::function<void(const Outcome&)> check;
+    // Done to the controller's port when the bar reaches `position`.
+    struct PortAction
+    {
+        int position = -1;
+        std::function<void(MockSerialTestbed&, const std::string& node)> action;
+    } portAction = {};
+};
+
+void PrintTo(const UpdateRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string Bytes(const void* data, DWORD size)
+{
+    return {static_cast<const char*>(data), size};
+}
+
+// The bar from the confirmation to the answer of the restarted controller's first poll.
+std::vector<int> BarUpToTheAnswer()
+{
+    std::vector<int> bar = {20, 30, 40};
+    for (int position = 42; position <= 80; position += 2)
+        bar.push_back(position);
+    bar.push_back(100);
+    return bar;
+}
+
+// The bar of the web step for `blocks` blocks: 0, 10, then 10 + 90% of the percentage done
+// whenever that moves it.
+std::vector<int> WebBar(int blocks)
+{
+    std::vector<int> bar = {0, 10};
+    for (int block = 1; block <= blocks; ++block)
+    {
+        const int position = 10 + block * 100 / blocks * 9 / 10;
+        if (position > bar.back())
+            bar.push_back(position);
+    }
+    return bar;
+}
+
+std::vector<int> Positions(const UpdateWatch& watch)
+{
+    std::vector<int> positions;
+    for (const UpdateWatch::BarMoment& moment : watch.BarMoves())
+        positions.push_back(moment.position);
+    return positions;
+}
+
+template <class T> std::vector<T> Joined(std::vector<T> first, const std::vector<T>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::size_t CountOf(const std::vector<std::string>& frames, const std::string& command)
+{
+    return static_cast<std::size_t>(std::count_if(frames.begin(), frames.end(),
+                                                  [&](const std::string& frame)
+                                                  { return frame.find(command) != std::string::npos; }));
+}
+
+void ImageArrivedWhole(const Outcome& outcome, const void* image, DWORD size)
+{
+    EXPECT_EQ(outcome.controller.update.image, Bytes(image, size)) << "the image, byte for byte";
+    EXPECT_TRUE(outcome.controller.update.paddingZero);
+    EXPECT_TRUE(outcome.controller.update.restarted);
+}
+
+void NoWebContent(const Outcome& outcome)
+{
+    EXPECT_EQ(CountOf(outcome.received, "WEBW"), 0U);
+    EXPECT_TRUE(outcome.controller.web.archive.empty());
+}
+
+class VersionUpRun : public ConnectionTest, public testing::WithParamInterface<UpdateRow>
+{
+  protected:
+    UpdateWatch m_watch{m_probe};
+};
+
+TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
+{
+    const UpdateRow& row = GetParam();
+    stSimConfig config = DefaultSimConfig();
+    config.update.restartSilenceMs = 0;
+    row.controller(config);
+    Attach({kPort}, config);
+    CSimServer& sim = Controller();
+    if (row.portAction.action)
+        m_watch.WhenBarReaches(row.portAction.position,
+                               [&] { row.portAction.action(Testbed(), kPort.node); });
+    for (const Box& box : row.boxes)
+        m_ui.AnswerNext(box.Text(), box.answer);
+
+    std::size_t framesBefore = 0;
+    std::wstring finishModel;
+    const INT_PTR result = Run(
+        [&]
+        {
+            ReachConnectionPage();
+            if (row.skipModeCheck)
+                Give(WizardEvent::ChooseSecondOption);
+            ASSERT_TRUE(Give(WizardEvent::Next));
+            ASSERT_TRUE(m_driver.RunUntil([&] { return ShownPage() != IDD_CONNECT_DLG; }, 60'000));
+            if (ShownPage() == IDD_MODECHK_DLG)
+            {
+                Give(WizardEvent::TickModeChecked);
+                Give(WizardEvent::Next);
+            }
+            ASSERT_EQ(ShownPage(), IDD_VERUP_DLG);
+            if (row.setFrame)
+                row.setFrame(m_frame);
+            framesBefore = sim.State().frames;
+
+            Give(WizardEvent::Next);
+            m_driver.RunUntil([&] { return ShownPage() == IDD_FINISH_DLG || !m_driver.IsOnScreen(Frame()); });
+
+            if (ShownPage() == IDD_FINISH_DLG)
+            {
+                finishModel = m_driver.Text(PageControl(IDD_FINISH_DLG, IDC_SERIES_NAME));
+                Give(WizardEvent::Ok);
+            }
+            else if (m_driver.IsOnScreen(Frame()))
+            {
+                EXPECT_EQ(Look(kNext), (ButtonLook{true, true})) << "the page as it was";
+                Give(WizardEvent::Cancel);
+            }
+        });
+
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(m_watch.PagesShown(), row.pages);
+    const std::vector<UpdateWatch::BoxMoment>& shown = m_watch.Boxes();
+    ASSERT_EQ(shown.size(), row.boxes.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        const MessageBoxRecord& record = m_ui.MessageBoxes()[i];
+        const Box& box = row.boxes[i];
+        EXPECT_EQ(record.text, box.Text()) << "box " << i;
+        EXPECT_EQ(record.caption, LoadStringW(box.caption)) << "box " << i;
+        EXPECT_EQ(record.style, box.style) << "box " << i;
+        EXPECT_EQ(record.ownerTemplateId, box.page) << "box " << i;
+        EXPECT_EQ(shown[i].armedTimers, 0) << "no step runs while box " << i << " is open";
+    }
+    EXPECT_LE(m_watch.MostArmedTimers(), 1);
+    EXPECT_EQ(m_ui.PendingAnswers(), 0U);
+
+    const std::vector<std::string> received = sim.Transcript().Texts(SimEntryKind::Received);
+    const Outcome outcome{
+        sim.State(),
+        received,
+        {received.begin() + static_cast<std::ptrdiff_t>(std::min(framesBefore, received.size())),
+         received.end()},
+        finishModel,
+        m_frame,
+        m_watch,
+        m_ui.MessageBoxes()};
+    EXPECT_EQ(sim.Transcript().Texts(SimEntryKind::Violation), std::vector<std::string>{});
+    EXPECT_EQ(RomFilePath(), "") << "no work file left";
+    row.check(outcome);
+}
+
+// Controllers, each as the simulator plays it.
+void V4Controller(stSimConfig& config, const char* model)
+{
+    config.plcType = model;
+    config.firmVer = "0430";
+    config.unitType = "01";
+    config.update.generation = "V4";
+    config.update.newFirmVer = "0440";
+}
+
+// A V3 model with firmware 3.21, which takes the settings check; `info2` "01" makes it ask 25023.
+void V3Controller(stSimConfig& config, const char* info2)
+{
+    config.plcType = "05";
+    config.firmVer = "0321";
+    config.unitType = "00";
+    config.info2 = info2;
+    config.update.generation = "V3";
+    config.update.targetVersion = "03.50";
+    config.update.newFirmVer = "0350";
+}
+
+// Firmware 2.50 on a unit that takes the V4 firmware: its word areas are saved before the update.
+void V2Controller(stSimConfig& config)
+{
+    config.plcType = "02";
+    config.firmVer = "0250";
+    config.unitType = "01";
+    config.update.generation = "V2";
+    config.update.newFirmVer = "0440";
+}
+
+// Left in update mode by an update that stopped before its image: the status read gets error 42.
+void InUpdateMode(stSimConfig& config, const char* detail)
+{
+    config.update.startsInUpdateMode = true;
+    config.update.updateModeDetail = detail;
+}
+
+const std::vector<int> kAllPages = {8501, 8502, 8503, 8504, 8505};
+const std::vector<int> kPagesWithoutModeCheck = {8501, 8502, 8504, 8505};
+const std::vector<int> kPagesUpToVersionUp = {8501, 8502, 8503, 8504};
+const Box kStart = VersionUp(IDS_VERUP_CONFIRM, IDS_QUESTION_CAPTION, kQuestion, IDYES);
+const Box kDone = VersionUp(IDS_VERUP_DONE, IDS_VERUP_DONE_CAPTION, kNotice);
+const Box kFailed = VersionUp(IDS_VERUP_FAILED, IDS_VERUP_FAILED_CAPTION, kError);
+const Box kV4Confirm = Confirm(L"K200", L"4.30", L"4.40");
+const Box kV4WebConfirm = Confirm(L"K30E", L"4.30", L"4.40");
+const std::vector<Box> kV3Questions = {
+    {IDS_V3_QUESTION, {L"3.50"}, IDS_QUESTION_CAPTION, kV3Question, IDYES, IDD_CONNECT_DLG},
+    Confirm(L"K200", L"3.21", L"3.50"),
+    Ask(IDS_SETTINGS_QUESTION, IDYES)};
+constexpr int kWebBlocks = 23; // the test payload's web archive: 90,024 characters of text
+
+Box NoAnswer(int answer)
+{
+    return VersionUp(IDS_NO_ANSWER_AFTER_RESTART, IDS_NO_ANSWER_AFTER_RESTART_CAPTION, kRetry, answer);
+}
+
+std::vector<UpdateRow> Rows()
+{
+    return {
+        {"V4ModelWithWebServer",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "00");
+             config.runFlag = 1;
+         },
+         false,
+         {},
+         {kV4WebConfirm, Ask(IDS_MODE_CHANGE_QUESTION, IDYES), kStart, kDone},
+         kAllPages,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "MODSP"), 1U) << "the running controller stopped first";
+             ImageArrivedWhole(outcome, outcome.frame.GetFWUpdateDataPtr(),
+                               outcome.frame.GetFWUpdateDataSize());
+             EXPECT_EQ(outcome.controller.web.archive,
+                       Bytes(outcome.frame.GetWebFileDataPtr(), outcome.frame.GetWebFileDataSize()));
+             EXPECT_TRUE(outcome.controller.web.complete);
+             EXPECT_EQ(outcome.controller.web.dataFrames, static_cast<std::size_t>(kWebBlocks));
+             // The first poll is answered (80 straight to 100); the web step follows the percentage.
+             EXPECT_EQ(Positions(outcome.watch), Joined(BarUpToTheAnswer(), WebBar(kWebBlocks)));
+             // Between two blocks that move the bar the window's messages are handled: the page
+             // asked to repaint after one block has been painted before the next.
+             const std::vector<UpdateWatch::BarMoment>& moves = outcome.watch.BarMoves();
+             const auto webStart =
+                 std::find_if(moves.begin(), moves.end(),
+                              [](const UpdateWatch::BarMoment& move) { return move.position == 10; });
+             ASSERT_NE(webStart, moves.end());
+             for (auto move = webStart + 2; move != moves.end(); ++move)
+                 EXPECT_TRUE(move->paintedBefore) << "before the bar moved to " << move->position;
+             EXPECT_EQ(outcome.finishModel, L"K30E");
+         }},
+        {"V3ModelWithoutWebServer",
+         [](stSimConfig& config) { V3Controller(config, "00"); },
+         true,
+         {},
+         Joined(kV3Questions, std::vector<Box>{kStart, kDone}),
+         kPagesWithoutModeCheck,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "SHRS"), 1U);
+             ImageArrivedWhole(outcome, outcome.frame.GetV3FWUpdateDataPtr(),
+                               outcome.frame.GetV3FWUpdateDataSize());
+             NoWebContent(outcome);
+             EXPECT_EQ(Positions(outcome.watch), BarUpToTheAnswer());
+             EXPECT_EQ(outcome.finishModel, L"K200");
+         }},
+        {"LCModel09",
+         [](stSimConfig& config)
+         {
+             config.plcType = "09";
+             config.firmVer = "0130";
+             config.unitType = "00";
+             config.update.generation = "LC";
+             config.update.targetVersion = "01.40";
+             config.update.newFirmVer = "0140";
+         },
+         false,
+         {},
+         {Confirm(L"K100", L"1.30", L"1.40"), kStart, kDone},
+         kAllPages,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             ImageArrivedWhole(outcome, outcome.frame.GetLCFWUpdateDataPtr(),
+                               outcome.frame.GetLCFWUpdateDataSize());
+             NoWebContent(outcome);
+             EXPECT_EQ(outcome.finishModel, L"K100");
+         }},
+        {"V2WordAreasBackAfterRestart",
+         V2Controller,
+         false,
+         {},
+         {Confirm(L"K20", L"2.50", L"4.40"), kStart, kDone},
+         kAllPages,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "#RCCL"), 1U) << "saved at connection";
+             ImageArrivedWhole(outcome, outcome.frame.GetFWUpdateDataPtr(),
+                               outcome.frame.GetFWUpdateDataSize());
+             // Every word written back is the word the controller sent when they were saved.
+             EXPECT_EQ(outcome.controller.memory.writes,
+                       (std::vector<stSimWordWrite>{{'L', 1024, 0}, {'R', 2048, 0}}));
+             const auto first = [&](const char* command)
+             {
+                 return std::find_if(outcome.sinceConfirm.begin(), outcome.sinceConfirm.end(),
+                                     [&](const std::string& frame)
+                                     { return frame.find(command) != std::string::npos; });
+             };
+             EXPECT_LT(first("STRD00"), first("#WCCL")) << "restored once the restarted controller answered";
+             NoWebContent(outcome);
+         }},
+        {"AlreadyInUpdateMode",
+         [](stSimConfig& config) { InUpdateMode(config, "0001"); },
+         true,
+         {},
+         {kStart, kDone},
+         kPagesWithoutModeCheck,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "FWUD"), 0U) << "no switch into update mode";
+             ImageArrivedWhole(outcome, outcome.frame.GetFWUpdateDataPtr(),
+                               outcome.frame.GetFWUpdateDataSize());
+             EXPECT_EQ(outcome.finishModel, L"***") << "the model was never read";
+             NoWebContent(outcome);
+         }},
+        {"NoAnswerAfterRestartRetryThenCancel",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "05");
+             config.update.busyReadsAfterRestart = 1000; // never answers a poll properly
+         },
+         false,
+         {},
+         {kV4Confirm, kStart, NoAnswer(IDRETRY), NoAnswer(IDCANCEL)},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.sinceConfirm, "STRD00"), 22U) << "11 polls, and 11 more after Retry";
+             std::vector<int> bar = BarUpToTheAnswer();
+             bar.pop_back();
+             for (int position = 81; position <= 90; ++position)
+                 bar.push_back(position);
+             EXPECT_EQ(Positions(outcome.watch), bar);
+             const std::vector<UpdateWatch::BoxMoment>& boxes = outcome.watch.Boxes();
+             ASSERT_EQ(boxes.size(), 4U);
+             EXPECT_EQ(boxes[2].position, 90);
+             EXPECT_EQ(boxes[3].position, 90);
+             // The tick that starts the polls, then 11 polls a second apart; Retry buys 11 more.
+             EXPECT_EQ(boxes[2].atMs - outcome.watch.BarMoves().at(bar.size() - 11).atMs, 12'000U);
+             EXPECT_EQ(boxes[3].atMs - outcome.boxes.at(2).answeredAtMs, 11'000U);
+         }},
+        {"AnswersDuringTheRetry",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "00");
+             config.update.busyReadsAfterRestart = 14; // 11 polls, Retry, 3 more, then the answer
+         },
+         true,
+         {},
+         {kV4WebConfirm, kStart, NoAnswer(IDRETRY), kDone},
+         kPagesWithoutModeCheck,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.sinceConfirm, "STRD00"), 15U);
+             EXPECT_TRUE(outcome.controller.web.complete) << "the update goes on as after a first answer";
+             EXPECT_EQ(outcome.finishModel, L"K30E");
+         }},
+        {"SilentForOnePoll",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "05");
+             config.update.restartSilenceMs = 3000; // the first poll comes at once, the next after 5.5 s
+         },
+         true,
+         {},
+         {kV4Confirm, kStart, kDone},
+         kPagesWithoutModeCheck,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             std::vector<int> bar = BarUpToTheAnswer();
+             bar.insert(bar.end() - 1, 81);
+             EXPECT_EQ(Positions(outcome.watch), bar);
+             EXPECT_EQ(CountOf(outcome.sinceConfirm, "STRD00"), 2U);
+         }},
+        {"OldVersionAfterUpdate",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "00");
+             config.update.newFirmVer = "0350";
+         },
+         false,
+         {},
+         {kV4WebConfirm, kStart, kFailed},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             ImageArrivedWhole(outcome, outcome.frame.GetFWUpdateDataPtr(),
+                               outcome.frame.GetFWUpdateDataSize());
+             NoWebContent(outcome);
+         }},
+        {"FailedRestoreWinsOverClearByHand",
+         [](stSimConfig& config)
+         {
+             V2Controller(config);
+             config.faults.errorReplyTo = "WCCR";
+         },
+         false,
+         // Accepted on an earlier attempt at another controller: the flag outlives a failed
+         // connection procedure.
+         [](CBaseDlg& frame) { frame.SetManClrCalcErr(1); },
+         {Confirm(L"K20", L"2.50", L"4.40"), kStart,
+          VersionUp(IDS_RESTORE_FAILED, IDS_RESTORE_FAILED_CAPTION, kError)},
+         kAllPages,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(outcome.controller.memory.writes, (std::vector<stSimWordWrite>{{'L', 1024, 0}}));
+             EXPECT_EQ(outcome.finishModel, L"K20");
+         }},
+        {"ClearByHand",
+         [](stSimConfig& config) { V3Controller(config, "01"); },
+         false,
+         {},
+         Joined(kV3Questions,
+                std::vector<Box>{Ask(IDS_CALC_ERROR_QUESTION, IDYES), kStart,
+                                 VersionUp(IDS_CLEAR_BY_HAND, IDS_CLEAR_BY_HAND_CAPTION, kError)}),
+         kAllPages,
+         IDOK,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "SHRS"), 0U);
+             ImageArrivedWhole(outcome, outcome.frame.GetV3FWUpdateDataPtr(),
+                               outcome.frame.GetV3FWUpdateDataSize());
+         }},
+        {"NoAtTheConfirmation",
+         [](stSimConfig& config) { V4Controller(config, "00"); },
+         false,
+         {},
+         {kV4WebConfirm, VersionUp(IDS_VERUP_CONFIRM, IDS_QUESTION_CAPTION, kQuestion, IDNO)},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(outcome.sinceConfirm, std::vector<std::string>{}) << "nothing sent";
+             EXPECT_EQ(Positions(outcome.watch), std::vector<int>{});
+         }},
+        {"UnknownTarget",
+         [](stSimConfig& config) { InUpdateMode(config, "0002"); },
+         false,
+         {},
+         {kStart, VersionUp(IDS_UNSUPPORTED_PLC, IDS_UNSUPPORTED_PLC_CAPTION, kError)},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(outcome.sinceConfirm, std::vector<std::string>{}) << "nothing sent";
+             EXPECT_EQ(Positions(outcome.watch), std::vector<int>{20});
+         }},
+        {"HangUpInTheImage",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "00");
+             config.update.hangUpAtImageStep = 3; // the second block
+         },
+         false,
+         {},
+         {kV4WebConfirm, kStart, kFailed},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(outcome.controller.update.image.size(), 4U + 65536U);
+             EXPECT_FALSE(outcome.controller.update.restarted);
+             EXPECT_EQ(Positions(outcome.watch), std::vector<int>{20});
+         }},
+        {"HangUpInTheWebContent",
+         [](stSimConfig& config)
+         {
+             V4Controller(config, "00");
+             config.web.hangUpAt = 8; // the fifth data frame
+         },
+         false,
+         {},
+         {kV4WebConfirm, kStart, kFailed},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(outcome.controller.web.dataFrames, 4U);
+             EXPECT_FALSE(outcome.controller.web.complete);
+             const std::vector<int> web = WebBar(kWebBlocks);
+             const std::vector<int> upToFourBlocks(web.begin(), web.begin() + 2 + 4);
+             EXPECT_EQ(Positions(outcome.watch), Joined(BarUpToTheAnswer(), upToFourBlocks));
+         }},
+        {"PortGoneBeforeTheWebContent",
+         [](stSimConfig& config) { V4Controller(config, "00"); },
+         false,
+         {},
+         {kV4WebConfirm, kStart, kFailed},
+         kPagesUpToVersionUp,
+         IDCANCEL,
+         [](const Outcome& outcome)
+         {
+             EXPECT_EQ(CountOf(outcome.received, "WEBW"), 0U);
+             EXPECT_EQ(Positions(outcome.watch), Joined(BarUpToTheAnswer(), std::vector<int>{0, 10}));
+             // The work file written for the transfer is gone although the transfer never started
+             // (checked for every row).
+         },
+         // The work file is written when the bar stands at 10; then the port cannot be opened.
+         {10, [](MockSerialTestbed& testbed, const std::string& node) { testbed.RemoveNode(node); }}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, VersionUpRun, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<UpdateRow>& info) { return info.param.name; });
+
+} // namespace
