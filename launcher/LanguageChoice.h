@@ -1,24 +1,10 @@
 #pragma once
-// The user's language, beyond the probe order: the command line may name a language library by
-// its code, or ask for the one of the user's locale ("auto"). Without the option, or when the
-// library asked for is not installed, the probe order decides, as it always has.
+// The user's language, beyond the probe order: the language library that a code or a locale name
+// stands for (see the --language option). Without the option, or when the library asked for is
+// not installed, the probe order decides, as it always has.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-// What the command line asks for.
-struct CommandLine
-{
-    // The index of the language table to prefer; none: the probe order alone decides.
-    std::optional<int> preferredLanguage;
-    // Not empty when the command line cannot be followed: the message for standard error.
-    std::string error;
-};
-
-// Reads the program's arguments (without the program name). `userLocale` is the locale name that
-// "auto" follows (see UserLocale).
-CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, std::string_view userLocale);
 
 // The index of the language whose code is `code` ("en", "zh_TW", ...), or none.
 std::optional<int> LanguageOfCode(std::string_view code);

@@ -5,8 +5,6 @@
 #include "platform/ui/WindowState.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace
 {
@@ -32,10 +30,4 @@ void UnattendedBackend::WindowChanged(HWND window, WindowChange change)
     ForwardingBackend::WindowChanged(window, change);
     if (change == WindowChange::Visible && window->visible && !window->IsChild())
         Report("window", window->text);
-}
-
-bool UnattendedRunRequested()
-{
-    const char* value = std::getenv("RZ4_UNATTENDED");
-    return value != nullptr && std::strcmp(value, "1") == 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Running the program without a person in front of it, for automated checks of an installed
-// program (RZ4_UNATTENDED=1 in the environment). The display backend still shows every window,
+// program (its --unattended option). The display backend still shows every window,
 // but each message box is answered at once with its first button, as Enter would answer it, and
 // not shown. Every box and every top-level window that appears is reported on standard error as
 // a line that begins with "rz4: ".
@@ -18,6 +18,3 @@ class UnattendedBackend : public ForwardingBackend
     void CloseMessageBox(MessageBoxRequest&) override {}
     void WindowChanged(HWND window, WindowChange change) override;
 };
-
-// True when the environment asks for an unattended run.
-bool UnattendedRunRequested();

@@ -273,9 +273,11 @@ class RefusedCommandLine : public testing::TestWithParam<RefusedCase>
 {
 };
 
+const std::string kUsageStart = "usage: Rz4Cpu_V0440_VupTool [option]...\n";
+
 // A command line that cannot be followed ends the program with status 2 before any window, and
-// says why and which codes there are.
-TEST_P(RefusedCommandLine, EndsWithStatusTwoAndTheListOfCodes)
+// says why, then how to call the program and which codes there are, on standard error.
+TEST_P(RefusedCommandLine, EndsWithStatusTwoAndTheUsage)
 {
     ProgramFolder folder;
     for (const LanguageFile& file : Libraries(kAllTen))
@@ -283,9 +285,12 @@ TEST_P(RefusedCommandLine, EndsWithStatusTwoAndTheListOfCodes)
     ProgramRun run(folder, GetParam().arguments);
     EXPECT_EQ(run.WaitForExit(), 2);
     EXPECT_EQ(run.Reports(), std::vector<std::string>{});
-    EXPECT_NE(run.OtherOutput().find(GetParam().says), std::string::npos) << run.OtherOutput();
+    EXPECT_TRUE(
+        run.OtherOutput().starts_with("Rz4Cpu_V0440_VupTool: " + GetParam().says + "\n" + kUsageStart))
+        << run.OtherOutput();
     EXPECT_NE(run.OtherOutput().find("en, ja, zh_CN, zh_TW, ko, es, it, de, fr, th, auto"), std::string::npos)
         << run.OtherOutput();
+    EXPECT_EQ(run.StandardOutput(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,8 +298,75 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"UnknownCode", {"--language", "xx"}, "unknown language code \"xx\""},
                     RefusedCase{"CodeInOtherCase", {"--language=DE"}, "unknown language code \"DE\""},
                     RefusedCase{"MissingCode", {"--language"}, "--language needs a language code"},
-                    RefusedCase{"UnknownArgument", {"--lang", "de"}, "unknown argument \"--lang\""}),
+                    RefusedCase{"UnknownArgument", {"--lang", "de"}, "unknown argument \"--lang\""},
+                    RefusedCase{"UnknownOption", {"--bogus"}, "unknown argument \"--bogus\""}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+struct AnswerCase
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string output;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AnsweredCommandLine : public testing::TestWithParam<AnswerCase>
+{
+};
+
+// Help and version are printed on standard output, and the program ends with success before any
+// window, even beside options that would otherwise refuse the line.
+TEST_P(AnsweredCommandLine, PrintsAndEndsWithoutAWindow)
+{
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    ProgramRun run(folder, GetParam().arguments);
+    EXPECT_EQ(run.WaitForExit(), 0);
+    EXPECT_EQ(run.Reports(), std::vector<std::string>{});
+    EXPECT_EQ(run.OtherOutput(), "");
+    EXPECT_TRUE(run.StandardOutput().starts_with(GetParam().output)) << run.StandardOutput();
+}
+
+const std::string kVersionLine = std::string("Rz4Cpu_V0440_VupTool ") + RZ4_VERSION + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnsweredCommandLine,
+    testing::Values(AnswerCase{"Help", {"--help"}, kUsageStart},
+                    AnswerCase{"Version", {"--version"}, kVersionLine},
+                    AnswerCase{"HelpBesideAnUnknownOption", {"--bogus", "--help"}, kUsageStart},
+                    AnswerCase{"VersionBesideAnUnknownCode", {"--language=xx", "--version"}, kVersionLine}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST(UnattendedOption, WarnsOnStandardErrorThenAnswersTheBoxes)
+{
+    ProgramFolder folder;
+    ProgramRun run(folder);
+    EXPECT_EQ(run.WaitForExit(), 0);
+    EXPECT_EQ(run.Reports(),
+              std::vector<std::string>{
+                  "message box \"Rz4Cpu_V0440_VupTool\": RZ4Cpu_V4_Vup Language Resource File not found."});
+    EXPECT_NE(run.OtherOutput().find("Rz4Cpu_V0440_VupTool: warning: unattended run: every message box is "
+                                     "answered with its first button\n"),
+              std::string::npos)
+        << run.OtherOutput();
+}
+
+// The variable that once asked for an unattended run is no longer read: without the option the
+// missing-library box shows and waits for a person, so the program is still there when the wait
+// ends, and nothing is reported.
+TEST(UnattendedOption, EnvironmentVariableAloneChangesNothing)
+{
+    ProgramFolder folder;
+    ProgramRun run(folder, {}, {"LANG=C.UTF-8", "RZ4_UNATTENDED=1"}, Attendance::Attended);
+    EXPECT_EQ(run.WaitForExit(3'000), -1) << "the box was answered without a person";
+    EXPECT_EQ(run.Reports(), std::vector<std::string>{});
+    EXPECT_EQ(run.OtherOutput().find("unattended"), std::string::npos) << run.OtherOutput();
+}
 
 TEST(SingleCopy, SecondCopyEndsAtOnceWithoutAWindowWhileTheFirstRuns)
 {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -24,7 +25,7 @@ namespace
 constexpr const char kProgramName[] = "Rz4Cpu_V0440_VupTool";
 constexpr const char kReportMarker[] = "rz4: ";
 
-// This process's environment for an unattended offscreen run: none of its own locale settings, and
+// This process's environment for an offscreen run: none of its own locale settings, and
 // `settings` in place of its own: "NAME=value" sets a variable, "NAME" removes it.
 std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::vector<std::string>& settings)
 {
@@ -35,7 +36,7 @@ std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::
         return std::any_of(list.begin(), list.end(),
                            [&](const std::string& entry) { return nameOf(entry) == nameOf(setting); });
     };
-    const std::vector<std::string> runSettings = {"QT_QPA_PLATFORM=offscreen", "RZ4_UNATTENDED=1",
+    const std::vector<std::string> runSettings = {"QT_QPA_PLATFORM=offscreen",
                                                   "XDG_RUNTIME_DIR=" + runtime.string()};
     const std::vector<std::string> ownLocale = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"};
     std::vector<std::string> environment;
@@ -106,15 +107,21 @@ fs::path ProgramFolder::Program() const
 }
 
 ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments,
-                       const std::vector<std::string>& settings)
+                       const std::vector<std::string>& settings, Attendance attendance)
 {
+    std::string stdoutPattern = (fs::temp_directory_path() / "rz4_stdout_XXXXXX").string();
+    const int stdoutFd = mkstemp(stdoutPattern.data());
+    if (stdoutFd < 0)
+        throw std::runtime_error("cannot make a file for standard output");
+    close(stdoutFd);
+    m_stdoutFile = stdoutPattern;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_stdoutFile.c_str(), O_WRONLY, 0);
 
     const std::string program = folder.Program().string();
     const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder(), settings);
@@ -123,6 +130,8 @@ ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::strin
         envp.push_back(const_cast<char*>(setting.c_str()));
     envp.push_back(nullptr);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    if (attendance == Attendance::Unattended)
+        argv.push_back(const_cast<char*>("--unattended"));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -147,15 +156,23 @@ ProgramRun::~ProgramRun()
     }
     if (m_stderr >= 0)
         close(m_stderr);
+    std::error_code ignored;
+    fs::remove(m_stdoutFile, ignored);
 }
 
-bool ProgramRun::ReadMore()
+std::string ProgramRun::StandardOutput() const
+{
+    std::ifstream in(m_stdoutFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool ProgramRun::ReadMore(int guardMs)
 {
     if (m_stderr < 0)
         return false;
     pollfd waiting{m_stderr, POLLIN, 0};
     int ready;
-    while ((ready = poll(&waiting, 1, kHangGuardMs)) < 0 && errno == EINTR)
+    while ((ready = poll(&waiting, 1, guardMs)) < 0 && errno == EINTR)
     {
     }
     if (ready <= 0)
@@ -196,9 +213,9 @@ bool ProgramRun::WaitForReport(const std::string& start)
     return false;
 }
 
-int ProgramRun::WaitForExit()
+int ProgramRun::WaitForExit(int guardMs)
 {
-    while (ReadMore())
+    while (ReadMore(guardMs))
     {
     }
     if (m_stderr >= 0) // hung: standard error is still open

@@ -1,6 +1,7 @@
 #pragma once
 // The program started as a user starts it, from a program folder that a test lays out, with the
-// display offscreen and the unattended run's reports read from its standard error.
+// display offscreen, unattended (its --unattended option) unless a test asks otherwise, and the
+// unattended run's reports read from its standard error.
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -32,6 +33,12 @@ class ProgramFolder
     std::filesystem::path m_home;
 };
 
+enum class Attendance
+{
+    Unattended, // --unattended comes before the test's own arguments
+    Attended,   // the test's arguments alone: boxes show and wait for a person
+};
+
 class ProgramRun
 {
   public:
@@ -42,7 +49,8 @@ class ProgramRun
     // variable, "XDG_RUNTIME_DIR" alone removes it); no locale setting of this process reaches it,
     // and the runtime folder is the program folder's unless `settings` names another or none.
     explicit ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments = {},
-                        const std::vector<std::string>& settings = {"LANG=C.UTF-8"});
+                        const std::vector<std::string>& settings = {"LANG=C.UTF-8"},
+                        Attendance attendance = Attendance::Unattended);
     // Kills the program if it still runs.
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
@@ -51,8 +59,9 @@ class ProgramRun
     // Reads until a report that begins with `start` arrives; false when the program ended (or
     // hung) without one.
     bool WaitForReport(const std::string& start);
-    // Reads until the program ends; its exit code, or -1 when it was ended by a signal or hung.
-    int WaitForExit();
+    // Reads until the program ends; its exit code, or -1 when it was ended by a signal or was
+    // still running after `guardMs` without writing (and is killed).
+    int WaitForExit(int guardMs = kHangGuardMs);
     // Ends the program (SIGTERM) and waits for it.
     void Terminate();
 
@@ -60,15 +69,18 @@ class ProgramRun
     const std::vector<std::string>& Reports() const { return m_reports; }
     // Everything else the program wrote on standard error so far.
     const std::string& OtherOutput() const { return m_otherOutput; }
+    // Everything the program wrote on standard output so far.
+    std::string StandardOutput() const;
 
   private:
     // Reads what the program has written; false once its standard error is closed or the wait
-    // has lasted kHangGuardMs.
-    bool ReadMore();
+    // has lasted `guardMs`.
+    bool ReadMore(int guardMs = kHangGuardMs);
     int Reap();
 
     pid_t m_pid = -1;
     int m_stderr = -1;
+    std::filesystem::path m_stdoutFile;
     std::string m_pending;
     std::vector<std::string> m_reports;
     std::string m_otherOutput;
