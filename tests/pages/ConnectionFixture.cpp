@@ -7,21 +7,14 @@
 #include <utility>
 
 BoxProbe::BoxProbe(UiBackend& inner, std::function<BoxMoment()> look)
-    : m_inner(inner), m_look(std::move(look))
+    : ForwardingBackend(inner), m_look(std::move(look))
 {
-    if (!SelectUiBackend(this))
-        throw std::logic_error("the window backend cannot change while windows exist");
-}
-
-BoxProbe::~BoxProbe()
-{
-    SelectUiBackend(&m_inner);
 }
 
 void BoxProbe::ShowMessageBox(MessageBoxRequest& box)
 {
     m_moments.push_back(m_look());
-    m_inner.ShowMessageBox(box);
+    ForwardingBackend::ShowMessageBox(box);
     if (auto action = std::exchange(m_whileOpen, nullptr))
         action();
 }
@@ -30,7 +23,7 @@ void BoxProbe::CloseMessageBox(MessageBoxRequest& box)
 {
     if (!m_moments.empty())
         m_moments.back().barWhenClosed = m_look().barWhenShown;
-    m_inner.CloseMessageBox(box);
+    ForwardingBackend::CloseMessageBox(box);
 }
 
 ConnectionTest::ConnectionTest()

@@ -2,6 +2,7 @@
 // The wizard on the headless backend with controllers on mocked USB ports: the simulator plays
 // the controller behind each port. Every message box is noted together with whether the page's
 // progress timer ran while it was open and where the progress bar stood when it opened and closed.
+#include "platform/ui/ForwardingBackend.h"
 #include "sim/SimServer.h"
 #include "tests/frame/wizard/WizardFixture.h"
 #include "tests/support/MockSerialTestbed.h"
@@ -23,35 +24,19 @@ struct BoxMoment
 
 // Lies between the window layer and the recorder, notes the page around every box and lets a test
 // act while a box is open.
-class BoxProbe : public UiBackend
+class BoxProbe : public ForwardingBackend
 {
   public:
     BoxProbe(UiBackend& inner, std::function<BoxMoment()> look);
-    ~BoxProbe() override;
-    BoxProbe(const BoxProbe&) = delete;
-    BoxProbe& operator=(const BoxProbe&) = delete;
 
     const std::vector<BoxMoment>& Moments() const { return m_moments; }
     // Runs once, when the next box opens.
     void WhileNextBoxIsOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
 
-    std::uint64_t NowMs() override { return m_inner.NowMs(); }
-    void WaitForInput(std::optional<std::uint64_t> deadlineMs) override { m_inner.WaitForInput(deadlineMs); }
     void ShowMessageBox(MessageBoxRequest& box) override;
     void CloseMessageBox(MessageBoxRequest& box) override;
-    void WindowChanged(HWND window, WindowChange change) override { m_inner.WindowChanged(window, change); }
-    SIZE DialogBaseUnits(const std::wstring& fontName, int pointSize) override
-    {
-        return m_inner.DialogBaseUnits(fontName, pointSize);
-    }
-    SIZE TextExtent(HWND window, const std::wstring& text) override
-    {
-        return m_inner.TextExtent(window, text);
-    }
-    void OpenUrl(const std::wstring& url) override { m_inner.OpenUrl(url); }
 
   private:
-    UiBackend& m_inner;
     std::function<BoxMoment()> m_look;
     std::vector<BoxMoment> m_moments;
     std::function<void()> m_whileOpen;
