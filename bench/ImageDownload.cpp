@@ -33,10 +33,8 @@ struct stImage
 
 stImage EmbeddedV4Image()
 {
-    const HMODULE own = RegisterPayloadResources();
-    const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(kPayloadIdV4Image), kPayloadResourceType);
-    return {static_cast<const unsigned char*>(LockResource(LoadResource(own, resource))),
-            SizeofResource(own, resource)};
+    const std::span<const unsigned char> image = EmbeddedPayload(kPayloadIdV4Image);
+    return {image.data(), static_cast<DWORD>(image.size())};
 }
 
 bool SendAcknowledged(SerialHandle port, const unsigned char* bytes, std::size_t count)

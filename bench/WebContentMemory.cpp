@@ -49,10 +49,9 @@ long PeakResidentKiB()
 // The embedded archive with its content `scale` times over.
 Bytes ScaledArchive(int scale)
 {
-    const HMODULE own = RegisterPayloadResources();
-    const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(kPayloadIdWebArchive), kPayloadResourceType);
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(own, resource)));
-    const std::size_t size = SizeofResource(own, resource);
+    const std::span<const unsigned char> embedded = EmbeddedPayload(kPayloadIdWebArchive);
+    const unsigned char* bytes = embedded.data();
+    const std::size_t size = embedded.size();
     Bytes archive(bytes, bytes + 12);
     for (int i = 0; i < scale; ++i)
     {

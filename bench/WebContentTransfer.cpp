@@ -41,10 +41,8 @@ struct stArchive
 
 stArchive EmbeddedArchive()
 {
-    const HMODULE own = RegisterPayloadResources();
-    const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(kPayloadIdWebArchive), kPayloadResourceType);
-    return {static_cast<const unsigned char*>(LockResource(LoadResource(own, resource))),
-            SizeofResource(own, resource)};
+    const std::span<const unsigned char> archive = EmbeddedPayload(kPayloadIdWebArchive);
+    return {archive.data(), static_cast<DWORD>(archive.size())};
 }
 
 void Fail(const char* what)

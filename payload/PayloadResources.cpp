@@ -38,3 +38,13 @@ HMODULE RegisterPayloadResources()
 {
     return RegisterOwnResourceTable(&rz4_resource_table);
 }
+
+std::span<const unsigned char> EmbeddedPayload(WORD id)
+{
+    const HMODULE own = RegisterPayloadResources();
+    const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(id), kPayloadResourceType);
+    if (resource == nullptr)
+        return {};
+    return {static_cast<const unsigned char*>(LockResource(LoadResource(own, resource))),
+            SizeofResource(own, resource)};
+}

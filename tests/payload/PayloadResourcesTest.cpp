@@ -30,15 +30,7 @@ class EmbeddedPayloadTest : public testing::TestWithParam<EmbeddedCase>
 {
   protected:
     // The payload's bytes as the own module hands them out.
-    std::span<const unsigned char> Embedded() const
-    {
-        const HMODULE own = RegisterPayloadResources();
-        const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(GetParam().id), kPayloadResourceType);
-        if (resource == nullptr)
-            return {};
-        return {static_cast<const unsigned char*>(LockResource(LoadResource(own, resource))),
-                SizeofResource(own, resource)};
-    }
+    std::span<const unsigned char> Embedded() const { return EmbeddedPayload(GetParam().id); }
 };
 
 // Generated samples or real files given to the build: the bytes are the file's, and they pass the

@@ -51,13 +51,11 @@ class BinaryImageTest : public TransferTest
 
 TEST_F(BinaryImageTest, EmbeddedImageArrivesByteForByte)
 {
-    const HMODULE own = RegisterPayloadResources();
-    const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(kPayloadIdV4Image), kPayloadResourceType);
-    const DWORD size = SizeofResource(own, resource);
-    const auto* image = static_cast<const unsigned char*>(LockResource(LoadResource(own, resource)));
-    ASSERT_NE(image, nullptr);
+    const std::span<const unsigned char> image = EmbeddedPayload(kPayloadIdV4Image);
+    ASSERT_NE(image.data(), nullptr);
+    const std::size_t size = image.size();
 
-    ASSERT_EQ(m_manager.SendBinaryImage(size, image), kResultOk);
+    ASSERT_EQ(m_manager.SendBinaryImage(static_cast<std::uint32_t>(size), image.data()), kResultOk);
 
     // The body after the 4-byte header in 65,536-byte blocks, the last one filled up; the build may
     // embed a sample or a given file, so the count follows from the size.
@@ -67,8 +65,8 @@ TEST_F(BinaryImageTest, EmbeddedImageArrivesByteForByte)
     EXPECT_EQ(Violations(), std::vector<std::string>{});
     EXPECT_EQ(state.update.blocksReceived, blocks);
     ASSERT_EQ(state.update.image.size(), size);
-    EXPECT_TRUE(
-        std::equal(image, image + size, reinterpret_cast<const unsigned char*>(state.update.image.data())));
+    EXPECT_TRUE(std::equal(image.begin(), image.end(),
+                           reinterpret_cast<const unsigned char*>(state.update.image.data())));
     EXPECT_EQ(Received().size() - m_framesBefore, 1U + blocks)
         << "the header alone, then one frame per block";
 }

@@ -42,10 +42,8 @@ Bytes Archive(std::size_t size)
 
 Bytes EmbeddedArchive()
 {
-    const HMODULE own = RegisterPayloadResources();
-    const HRSRC resource = FindResourceW(own, MAKEINTRESOURCEW(kPayloadIdWebArchive), kPayloadResourceType);
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(own, resource)));
-    return bytes == nullptr ? Bytes() : Bytes(bytes, bytes + SizeofResource(own, resource));
+    const std::span<const unsigned char> archive = EmbeddedPayload(kPayloadIdWebArchive);
+    return Bytes(archive.begin(), archive.end());
 }
 
 std::string Hex2(unsigned value)
