@@ -29,7 +29,9 @@ int main(int argc, char** argv)
 
     QtBackend display;
     std::unique_ptr<UnattendedBackend> unattended;
-    if (UnattendedRunRequested())
-        unattended = std::make_unique<UnattendedBackend>(display);
+    const UnattendedRun unattendedRun = RequestedUnattendedRun();
+    if (unattendedRun != UnattendedRun::No)
+        unattended =
+            std::make_unique<UnattendedBackend>(display, unattendedRun == UnattendedRun::BoxesAndPages);
     return AfxWinMain();
 }
