@@ -67,6 +67,13 @@ std::string ApplyUnattended(Reading& reading, std::string_view)
     return {};
 }
 
+std::string ApplyUnattendedPages(Reading& reading, std::string_view)
+{
+    reading.line.unattended = true;
+    reading.line.answerPages = true;
+    return {};
+}
+
 std::string ApplyHelp(Reading& reading, std::string_view)
 {
     if (!reading.request)
@@ -89,6 +96,10 @@ constexpr Option kOptions[] = {
      "for automated checks: answer each message box with its first button, report boxes and windows on "
      "standard error",
      ApplyUnattended},
+    {"--unattended-pages", "", "",
+     "for automated checks: as --unattended, and go through the wizard's pages too: tick each page's "
+     "check boxes and press its default button",
+     ApplyUnattendedPages},
     {"--help", "", "", "show this help and end", ApplyHelp},
     {"--version", "", "", "show the program's name and version and end", ApplyVersion},
 };

@@ -15,6 +15,9 @@ struct CommandLine
     // Every message box is answered with its first button, and boxes and windows are reported on
     // standard error (see UnattendedBackend).
     bool unattended = false;
+    // With unattended: the wizard's pages are answered too, each box ticked and the default
+    // button pressed (see UnattendedBackend).
+    bool answerPages = false;
 
     // The program ends at once, without a window: `text` goes to standard output when `status` is
     // 0 (help, version), to standard error otherwise (a command line that cannot be followed).

@@ -1,10 +1,14 @@
 #include "launcher/UnattendedBackend.h"
 
 #include "platform/res/Utf8.h"
+#include "platform/ui/Groups.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/UserInput.h"
 #include "platform/ui/WindowState.h"
+#include "platform/ui/WindowTree.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -19,6 +23,17 @@ void Report(const char* what, const std::wstring& caption, const std::wstring& t
 
 } // namespace
 
+UnattendedBackend::UnattendedBackend(UiBackend& display, bool answerPages)
+    : ForwardingBackend(display), m_answerPages(answerPages)
+{
+}
+
+void UnattendedBackend::WaitForInput(std::optional<std::uint64_t> deadlineMs)
+{
+    if (!AnswerShownPage())
+        ForwardingBackend::WaitForInput(deadlineMs);
+}
+
 void UnattendedBackend::ShowMessageBox(MessageBoxRequest& box)
 {
     Report("message box", box.caption, box.text);
@@ -28,6 +43,48 @@ void UnattendedBackend::ShowMessageBox(MessageBoxRequest& box)
 void UnattendedBackend::WindowChanged(HWND window, WindowChange change)
 {
     ForwardingBackend::WindowChanged(window, change);
-    if (change == WindowChange::Visible && window->visible && !window->IsChild())
+    if (change != WindowChange::Visible || !window->visible)
+        return;
+    if (!window->IsChild())
+    {
         Report("window", window->text);
+    }
+    else if (m_answerPages && window->kind == WindowKind::Dialog)
+    {
+        Report("page", std::to_wstring(window->templateId));
+        m_shownPage = window;
+        m_pageStep = PageStep::Tick;
+    }
+}
+
+bool UnattendedBackend::AnswerShownPage()
+{
+    if (m_pageStep == PageStep::None)
+        return false;
+    if (!IsWindow(m_shownPage))
+    {
+        m_pageStep = PageStep::None;
+        return false;
+    }
+    // A page that cannot take input yet (its window not shown, say) is answered once it can.
+    if (!CanTakeInput(m_shownPage))
+        return false;
+    if (m_pageStep == PageStep::Tick)
+    {
+        m_pageStep = PageStep::Press;
+        bool ticked = false;
+        for (const auto& control : m_shownPage->children)
+        {
+            if (IsCheckBox(control.get()) && control->check == BST_UNCHECKED && PostClick(control.get()))
+            {
+                Report("tick", control->text);
+                ticked = true;
+            }
+        }
+        if (ticked)
+            return true;
+    }
+    m_pageStep = PageStep::None;
+    const HWND frame = TopLevelOf(m_shownPage);
+    return PostClick(FindChild(frame, frame->defaultId));
 }

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     if (commandLine.unattended)
     {
         std::fputs(kUnattendedWarning, stderr);
-        unattended = std::make_unique<UnattendedBackend>(display);
+        unattended = std::make_unique<UnattendedBackend>(display, commandLine.answerPages);
     }
     return AfxWinMain();
 }

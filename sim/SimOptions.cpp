@@ -298,9 +298,10 @@ const stFlag* FindFlag(const std::string& name)
 
 } // namespace
 
-stSimOptionsResult ParseSimOptions(const std::vector<std::string>& args)
+stSimOptionsResult ParseSimOptions(const std::vector<std::string>& args, const stSimConfig& base)
 {
     stSimOptions options;
+    options.config = base;
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::size_t equals = args[i].find('=');

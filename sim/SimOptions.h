@@ -20,6 +20,8 @@ struct stSimOptionsResult
     std::string error; // why the flags were refused
 };
 
-// Flags as "--name value" or "--name=value"; args excludes the program name.
-stSimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
+// Flags as "--name value" or "--name=value"; args excludes the program name. The flags change
+// `base`, so a caller can start from a controller of its own.
+stSimOptionsResult ParseSimOptions(const std::vector<std::string>& args,
+                                   const stSimConfig& base = DefaultSimConfig());
 std::string SimUsage();

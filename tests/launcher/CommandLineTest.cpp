@@ -116,11 +116,29 @@ TEST(ParseCommandLine, HelpListsEveryOptionAndTheLanguageCodes)
     const CommandLine line = ParseCommandLine({"--help"}, "");
     ASSERT_TRUE(line.ending);
     EXPECT_EQ(line.ending->text, Usage());
-    for (const char* option : {"--language <code>", "--unattended", "--help", "--version"})
+    for (const char* option :
+         {"--language <code>", "--unattended", "--unattended-pages", "--help", "--version"})
         EXPECT_NE(Usage().find(option), std::string::npos) << option;
     EXPECT_NE(Usage().find("language codes: en, ja, zh_CN, zh_TW, ko, es, it, de, fr, th, auto\n"),
               std::string::npos)
         << Usage();
+}
+
+// Only the pages option goes through the wizard's pages; it is an unattended run as well.
+TEST(ParseCommandLine, PagesAreAnsweredOnlyWhenAsked)
+{
+    const CommandLine boxes = ParseCommandLine({"--unattended"}, "");
+    EXPECT_TRUE(boxes.unattended);
+    EXPECT_FALSE(boxes.answerPages);
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--unattended-pages"},
+          {"--unattended", "--unattended-pages"},
+          {"--unattended-pages", "--unattended"}})
+    {
+        const CommandLine pages = ParseCommandLine(arguments, "");
+        EXPECT_TRUE(pages.unattended);
+        EXPECT_TRUE(pages.answerPages);
+    }
 }
 
 TEST(ParseCommandLine, RefusalSaysWhyThenGivesTheUsage)

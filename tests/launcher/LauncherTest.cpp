@@ -8,6 +8,7 @@
 #include "tests/launcher/ProgramRun.h"
 #include "tests/support/ModuleResources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -435,6 +436,41 @@ TEST(SingleCopy, NoFolderOfTheUsersOwnForTheLockIsSaidAndEndsWithAFailure)
         << run.OtherOutput();
     EXPECT_NE(run.OtherOutput().find(".local/state/rz4-vup: owned by another user"), std::string::npos)
         << run.OtherOutput();
+}
+
+// The text of control `control` on dialog `dialog` of the English library.
+std::string EnglishControlText(int dialog, int control)
+{
+    const HMODULE library = LoadLibraryW(Utf8ToWide(BuiltLibrary(kEnglish)).c_str());
+    const auto page = ParseDialogTemplate(ModuleResourceBytes(library, dialog, RT_DIALOG));
+    for (const DialogControlTemplate& item : page ? page->controls : std::vector<DialogControlTemplate>{})
+    {
+        if (item.id == control)
+            return WideToUtf8(item.text);
+    }
+    return "?";
+}
+
+// An unattended run that goes through the pages ticks the first page's box and presses Next, as a
+// user who agrees would; without a controller the run then waits on the connection page.
+TEST(UnattendedPages, FirstPageTickedAndLeftForTheConnectionPage)
+{
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    ProgramRun run(folder, {"--unattended-pages"}, {"LANG=C.UTF-8"});
+    ASSERT_TRUE(run.WaitForReport("page \"8502\"")) << run.OtherOutput();
+    run.Terminate();
+    std::vector<std::string> reports = run.Reports();
+    // The frame's window and its first page come up together, in either order.
+    ASSERT_GE(reports.size(), 2U);
+    std::sort(reports.begin(), reports.begin() + 2);
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "page \"8501\"",
+                           WizardReport(kEnglish),
+                           "tick \"" + EnglishControlText(IDD_PRESETUP_DLG, IDC_CHK_PREPARED) + "\"",
+                           "page \"8502\"",
+                       }));
 }
 
 } // namespace
