@@ -23,14 +23,12 @@ std::string HomeFolder()
 
 } // namespace
 
-// The value of environment variable `name` when it is an absolute path, otherwise empty.
 std::string AbsolutePathFrom(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
 }
 
-// The user's base folder named by `variable`, or `homeDefault` under the home folder.
 std::string UserBaseFolder(const char* variable, const char* homeDefault)
 {
     std::string base = AbsolutePathFrom(variable);
@@ -43,8 +41,6 @@ std::string UserBaseFolder(const char* variable, const char* homeDefault)
     return base;
 }
 
-// Empty when `folder` is a folder of this user that nobody else may write into (a symbolic link
-// counts only when `followLink`); otherwise why it is not.
 std::string OwnFolderProblem(const std::string& folder, bool followLink)
 {
     struct stat status = {};
@@ -60,8 +56,6 @@ std::string OwnFolderProblem(const std::string& folder, bool followLink)
     return {};
 }
 
-// Makes `folder` and the folders above it that are missing, each open to the user alone; 0 or the
-// errno of the first that cannot be made.
 int MakeFolders(const std::string& folder)
 {
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1))
