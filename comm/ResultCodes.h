@@ -22,3 +22,7 @@ inline constexpr int kResultImageTooShort = 300;
 inline constexpr int kResultRomFileNotCreated = 301;
 inline constexpr int kResultCrcMismatch = 400;
 inline constexpr int kResultBccMismatch = 401;
+// A link-area backup file that cannot be read or is not a well-formed backup.
+inline constexpr int kResultBackupFileUnusable = 500;
+// No port was named and not exactly one controller port is connected.
+inline constexpr int kResultNoControllerPort = 501;

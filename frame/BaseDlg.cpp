@@ -73,6 +73,8 @@ void CBaseDlg::InitFlag()
     m_strVerInfo = L"";
     m_strPort = L"";
     m_bBkupWLWR = 0;
+    // A kept backup file stays on disk; only this run forgets it.
+    m_strBkupFile.clear();
     m_bManClrCalcErr = 0;
 }
 

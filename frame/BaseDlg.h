@@ -18,6 +18,8 @@
 #include "transfer/VerupDlg.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 struct ButtonState;
 
@@ -61,6 +63,10 @@ class CBaseDlg : public CDialogEx
     CString* GetPortPtr() { return &m_strPort; }
     int GetBkupWLWR() const { return m_bBkupWLWR; }
     void SetBkupWLWR(int bBkupWLWR) { m_bBkupWLWR = bBkupWLWR; }
+    // The file that keeps the saved link areas until they are back in the controller; empty when
+    // none was written in this run.
+    const std::string& GetBkupFile() const { return m_strBkupFile; }
+    void SetBkupFile(std::string path) { m_strBkupFile = std::move(path); }
     int GetManClrCalcErr() const { return m_bManClrCalcErr; }
     void SetManClrCalcErr(int bManClrCalcErr) { m_bManClrCalcErr = bManClrCalcErr; }
 
@@ -130,6 +136,7 @@ class CBaseDlg : public CDialogEx
     CString m_strVerInfo;
     CString m_strPort;
     int m_bBkupWLWR = 0;
+    std::string m_strBkupFile;
     const void* m_pFWUpdateData = nullptr;
     DWORD m_dwFWUpdateDataSize = 0;
     const void* m_pWebFileData = nullptr;

@@ -1,6 +1,7 @@
 // The connection procedure: the controller's status, which firmware it takes and whether it needs
 // it, the user's confirmation, the preparations the controller's state calls for, and the switch
 // into firmware-update mode. Every step on the controller opens the port and closes it again.
+#include "comm/LinkAreaBackup.h"
 #include "comm/ResultCodes.h"
 #include "frame/BaseDlg.h"
 #include "frame/VersionText.h"
@@ -234,6 +235,13 @@ int CConnectDlg::PrepareController()
             return Fail(IDS_V2_RUNNING, IDS_V2_RUNNING_CAPTION);
         if (OnOpenPort([](CComManager& port) { return port.BackupWLWR(); }) != kResultOk)
             return Fail(IDS_CONNECT_FAILED, IDS_CONNECT_FAILED_CAPTION);
+        // Memory alone would lose the areas to a failed restore or a program that stops before it:
+        // without the file on disk the update does not start, as after a failed backup.
+        const CComManager& link = *frame.GetComPortPtr();
+        std::string path;
+        if (!KeepLinkAreas({link.m_strBkupWL, link.m_strBkupWR}, *frame.GetPortPtr(), path).empty())
+            return Fail(IDS_CONNECT_FAILED, IDS_CONNECT_FAILED_CAPTION);
+        frame.SetBkupFile(std::move(path));
         frame.SetBkupWLWR(1);
         return 1;
     }

@@ -6,6 +6,7 @@
 #include "frame/BaseDlg.h"
 #include "frame/TargetTables.h"
 #include "platform/res/StringResource.h"
+#include "platform/sys/PrivateFile.h"
 #include "platform/ui/MessageLoop.h"
 #include "transfer/RomFile.h"
 #include "transfer/VerupDlg.h"
@@ -187,6 +188,13 @@ void CVerupDlg::RestoreWordAreas()
         return;
     m_nRestoreResult = link.RestoreWLWR();
     link.ClosePort();
+    // The kept file goes only once the areas are back; a failed restore leaves it for a later
+    // "--restore-link-areas".
+    if (m_nRestoreResult == kResultOk && !frame.GetBkupFile().empty())
+    {
+        RemoveFileDurably(frame.GetBkupFile());
+        frame.SetBkupFile({});
+    }
 }
 
 void CVerupDlg::PrepareWebContent()

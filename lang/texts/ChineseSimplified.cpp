@@ -99,8 +99,12 @@ const LanguageTexts& ChineseSimplifiedTexts()
                 {IDS_PAYLOAD_NOT_LOADED, L"无法读取本工具的固件数据。请重新安装本工具。"},
                 {IDS_SEVERAL_PLCS, L"连接了多台控制器。\n请只连接要升级的控制器，然后重试。"},
                 {IDS_SEVERAL_PLCS_CAPTION, L"连接了多台控制器"},
-                {IDS_RESTORE_FAILED, L"版本升级已完成，但未能将保存的软元件数据（WL0-WL1023、WR0-WR2047）写回"
-                                     L"控制器。\n请检查这些区域，必要时重新设置。"},
+                {IDS_RESTORE_FAILED,
+                 L"版本升级已完成，但未能将保存的软元件数据（WL0-WL1023、WR0-WR2047）写回控制器。\n"
+                 L"保存的数据保留在文件夹 ~/.local/state/rz4-vup/backups "
+                 L"中。要写回，请保持控制器连接并运行：\n"
+                 L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                 L"（FILE 为该文件夹中最新的文件）"},
                 {IDS_RESTORE_FAILED_CAPTION, L"软元件数据未恢复"},
                 {IDS_PAYLOAD_MALFORMED, L"本工具的固件数据已损坏。请重新安装本工具。"},
                 {IDS_PORT_IN_USE, L"该端口正被其他程序使用。\n请关闭该程序，然后重试。"},

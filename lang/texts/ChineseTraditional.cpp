@@ -100,8 +100,12 @@ const LanguageTexts& ChineseTraditionalTexts()
                 {IDS_PAYLOAD_NOT_LOADED, L"無法讀取本工具的韌體資料。請重新安裝本工具。"},
                 {IDS_SEVERAL_PLCS, L"已連接多台控制器。\n請只連接要升級的控制器，然後再試一次。"},
                 {IDS_SEVERAL_PLCS_CAPTION, L"已連接多台控制器"},
-                {IDS_RESTORE_FAILED, L"版本升級已完成，但無法將已儲存的元件資料（WL0-WL1023、WR0-WR2047）寫回"
-                                     L"控制器。\n請檢查這些區域，必要時重新設定。"},
+                {IDS_RESTORE_FAILED,
+                 L"版本升級已完成，但無法將已儲存的元件資料（WL0-WL1023、WR0-WR2047）寫回控制器。\n"
+                 L"已儲存的資料保留在資料夾 ~/.local/state/rz4-vup/backups "
+                 L"中。若要寫回，請保持控制器連線並執行：\n"
+                 L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                 L"（FILE 為該資料夾中最新的檔案）"},
                 {IDS_RESTORE_FAILED_CAPTION, L"元件資料未還原"},
                 {IDS_PAYLOAD_MALFORMED, L"本工具的韌體資料已損毀。請重新安裝本工具。"},
                 {IDS_PORT_IN_USE, L"該連接埠正由其他程式使用。\n請關閉該程式，然後再試一次。"},

@@ -117,10 +117,12 @@ const LanguageTexts& EnglishTexts()
                  L"More than one controller is connected.\nConnect only the controller that you want to "
                  L"update, then try again."},
                 {IDS_SEVERAL_PLCS_CAPTION, L"Several controllers connected"},
-                {IDS_RESTORE_FAILED,
-                 L"The version-up has finished, but the saved device data (WL0-WL1023, WR0-WR2047) "
-                 L"could not be written back to the controller.\nCheck these areas and set them again "
-                 L"if needed."},
+                {IDS_RESTORE_FAILED, L"The version-up has finished, but the saved device data (WL0-WL1023, "
+                                     L"WR0-WR2047) could not be written back to the controller.\n"
+                                     L"The saved data is kept in the folder ~/.local/state/rz4-vup/backups. "
+                                     L"To write it back, keep the controller connected and run:\n"
+                                     L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                                     L"with the newest file of that folder as FILE."},
                 {IDS_RESTORE_FAILED_CAPTION, L"Device data not restored"},
                 {IDS_PAYLOAD_MALFORMED,
                  L"The firmware data of this tool is damaged. Install the tool again."},

@@ -127,8 +127,11 @@ const LanguageTexts& FrenchTexts()
                 {IDS_SEVERAL_PLCS_CAPTION, L"Plusieurs automates raccordés"},
                 {IDS_RESTORE_FAILED,
                  L"La mise à jour est terminée, mais les zones de mots sauvegardées (WL0-WL1023, WR0-WR2047) "
-                 L"n'ont pas pu être réécrites dans l'automate.\nVérifiez ces zones et reconfigurez-les si "
-                 L"nécessaire."},
+                 L"n'ont pas pu être réécrites dans l'automate.\n"
+                 L"Les données sauvegardées sont conservées dans le dossier ~/.local/state/rz4-vup/backups. "
+                 L"Pour les réécrire, laissez l'automate connecté et exécutez :\n"
+                 L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                 L"avec le fichier le plus récent de ce dossier comme FILE."},
                 {IDS_RESTORE_FAILED_CAPTION, L"Zones de mots non restaurées"},
                 {IDS_PAYLOAD_MALFORMED,
                  L"Les données du micrologiciel de cet outil sont endommagées. Réinstallez l'outil."},

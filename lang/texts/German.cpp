@@ -132,8 +132,11 @@ const LanguageTexts& GermanTexts()
                 {IDS_SEVERAL_PLCS_CAPTION, L"Mehrere Steuerungen angeschlossen"},
                 {IDS_RESTORE_FAILED,
                  L"Das Update ist abgeschlossen, aber die gesicherten Wortbereiche (WL0-WL1023, WR0-WR2047) "
-                 L"konnten nicht in die Steuerung zurückgeschrieben werden.\nPrüfen Sie diese Bereiche und "
-                 L"stellen Sie sie bei Bedarf neu ein."},
+                 L"konnten nicht in die Steuerung zurückgeschrieben werden.\n"
+                 L"Die gesicherten Daten bleiben im Ordner ~/.local/state/rz4-vup/backups. Um sie "
+                 L"zurückzuschreiben, lassen Sie die Steuerung angeschlossen und führen Sie aus:\n"
+                 L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                 L"mit der neuesten Datei dieses Ordners als FILE."},
                 {IDS_RESTORE_FAILED_CAPTION, L"Wortbereiche nicht wiederhergestellt"},
                 {IDS_PAYLOAD_MALFORMED, L"Die Firmware-Daten dieses Programms sind beschädigt. Installieren "
                                         L"Sie das Programm erneut."},

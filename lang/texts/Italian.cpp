@@ -130,11 +130,12 @@ const LanguageTexts& ItalianTexts()
                  L"Sono collegati più controllori.\nCollegare solo il controllore da aggiornare, quindi "
                  L"riprovare."},
                 {IDS_SEVERAL_PLCS_CAPTION, L"Più controllori collegati"},
-                {IDS_RESTORE_FAILED,
-                 L"L'aggiornamento è terminato, ma non è stato possibile riscrivere nel controllore le aree "
-                 L"di "
-                 L"parole salvate (WL0-WL1023, WR0-WR2047).\nVerificare queste aree e reimpostarle se "
-                 L"necessario."},
+                {IDS_RESTORE_FAILED, L"L'aggiornamento è terminato, ma non è stato possibile riscrivere nel "
+                                     L"controllore le aree di parole salvate (WL0-WL1023, WR0-WR2047).\n"
+                                     L"I dati salvati restano nella cartella ~/.local/state/rz4-vup/backups. "
+                                     L"Per riscriverli, lasciare collegato il controllore ed eseguire:\n"
+                                     L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                                     L"con il file più recente di quella cartella come FILE."},
                 {IDS_RESTORE_FAILED_CAPTION, L"Aree di parole non ripristinate"},
                 {IDS_PAYLOAD_MALFORMED,
                  L"I dati del firmware di questo strumento sono danneggiati. Reinstallare lo strumento."},

@@ -123,9 +123,12 @@ const LanguageTexts& JapaneseTexts()
                  L"から、もう一度実行してください。"},
                 {IDS_SEVERAL_PLCS_CAPTION, L"複数のコントローラ"},
                 {IDS_RESTORE_FAILED,
-                 L"バージョンアップは終了しましたが、保存したデバイス データ (WL0-WL1023、WR0-WR2047) を"
-                 L"コントローラへ書き戻せませんでした。\nこれらの領域を確認し、必要に応じて設定し直して"
-                 L"ください。"},
+                 L"バージョンアップは終了しましたが、保存したデバイス データ (WL0-WL1023、WR0-WR2047) "
+                 L"をコントローラへ書き戻せませんでした。\n"
+                 L"保存したデータはフォルダ ~/.local/state/rz4-vup/backups "
+                 L"に残っています。書き戻すには、コントローラを接続したまま次のコマンドを実行してください:\n"
+                 L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                 L"(FILE はそのフォルダの最新のファイル)"},
                 {IDS_RESTORE_FAILED_CAPTION, L"デバイス データ未復元"},
                 {IDS_PAYLOAD_MALFORMED,
                  L"このツールのファームウェア データが壊れています。ツールを再インストールしてください。"},

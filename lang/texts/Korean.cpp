@@ -113,10 +113,12 @@ const LanguageTexts& KoreanTexts()
                 {IDS_SEVERAL_PLCS, L"컨트롤러가 두 대 이상 연결되어 있습니다.\n버전업할 컨트롤러만 연결한 후 "
                                    L"다시 시도하십시오."},
                 {IDS_SEVERAL_PLCS_CAPTION, L"여러 컨트롤러 연결됨"},
-                {IDS_RESTORE_FAILED,
-                 L"버전업은 완료되었지만 저장한 디바이스 데이터(WL0-WL1023, WR0-WR2047)를 "
-                 L"컨트롤러에 다시 쓰지 못했습니다.\n이 영역을 확인하고 필요하면 다시 "
-                 L"설정하십시오."},
+                {IDS_RESTORE_FAILED, L"버전업은 완료되었지만 저장한 디바이스 데이터(WL0-WL1023, "
+                                     L"WR0-WR2047)를 컨트롤러에 다시 쓰지 못했습니다.\n"
+                                     L"저장한 데이터는 폴더 ~/.local/state/rz4-vup/backups에 남아 있습니다. "
+                                     L"다시 쓰려면 컨트롤러를 연결한 채로 다음을 실행하십시오:\n"
+                                     L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                                     L"(FILE: 그 폴더의 최신 파일)"},
                 {IDS_RESTORE_FAILED_CAPTION, L"디바이스 데이터 미복원"},
                 {IDS_PAYLOAD_MALFORMED,
                  L"이 도구의 펌웨어 데이터가 손상되었습니다. 도구를 다시 설치하십시오."},

@@ -130,9 +130,11 @@ const LanguageTexts& SpanishTexts()
                 {IDS_SEVERAL_PLCS_CAPTION, L"Varios controladores conectados"},
                 {IDS_RESTORE_FAILED,
                  L"La actualización ha finalizado, pero no se han podido volver a escribir en el controlador "
-                 L"las "
-                 L"áreas de palabras guardadas (WL0-WL1023, WR0-WR2047).\nCompruebe estas áreas y vuelva a "
-                 L"configurarlas si es necesario."},
+                 L"las áreas de palabras guardadas (WL0-WL1023, WR0-WR2047).\n"
+                 L"Los datos guardados se conservan en la carpeta ~/.local/state/rz4-vup/backups. Para "
+                 L"volver a escribirlos, mantenga el controlador conectado y ejecute:\n"
+                 L"Rz4Cpu_V0440_VupTool --restore-link-areas FILE\n"
+                 L"con el archivo más reciente de esa carpeta como FILE."},
                 {IDS_RESTORE_FAILED_CAPTION, L"Áreas de palabras no restauradas"},
                 {IDS_PAYLOAD_MALFORMED, L"Los datos de firmware de esta herramienta están dañados. Vuelva a "
                                         L"instalar la herramienta."},

@@ -1,6 +1,7 @@
 #include "platform/sys/NamedMutex.h"
 
 #include "platform/res/Utf8.h"
+#include "platform/sys/UserFolders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,76 +19,12 @@ namespace
 
 // How often a waiting Lock tries again.
 constexpr long kRetryIntervalMs = 20;
-// The program's own folder inside the user's state or cache folder.
-constexpr const char kOwnFolderName[] = "rz4-vup";
 
 std::string FileNameOf(std::wstring_view name)
 {
     std::string file = WideToUtf8(name);
     std::replace(file.begin(), file.end(), '/', '_');
     return file.empty() ? std::string("_") : file;
-}
-
-// The value of environment variable `name` when it is an absolute path, otherwise empty.
-std::string AbsolutePathFrom(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
-}
-
-std::string HomeFolder()
-{
-    std::string home = AbsolutePathFrom("HOME");
-    if (home.empty())
-    {
-        if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir != nullptr)
-            home = account->pw_dir;
-    }
-    return home.empty() || home[0] != '/' ? std::string() : home;
-}
-
-// The user's base folder named by `variable`, or `homeDefault` under the home folder.
-std::string UserBaseFolder(const char* variable, const char* homeDefault)
-{
-    std::string base = AbsolutePathFrom(variable);
-    if (base.empty())
-    {
-        const std::string home = HomeFolder();
-        if (!home.empty())
-            base = home + homeDefault;
-    }
-    return base;
-}
-
-// Empty when `folder` is a folder of this user that nobody else may write into (a symbolic link
-// counts only when `followLink`); otherwise why it is not.
-std::string OwnFolderProblem(const std::string& folder, bool followLink)
-{
-    struct stat status = {};
-    const int result = followLink ? stat(folder.c_str(), &status) : lstat(folder.c_str(), &status);
-    if (result != 0)
-        return folder + ": " + std::strerror(errno);
-    if (!S_ISDIR(status.st_mode))
-        return folder + ": not a folder";
-    if (status.st_uid != getuid())
-        return folder + ": owned by another user";
-    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return folder + ": others may write into it";
-    return {};
-}
-
-// Makes `folder` and the folders above it that are missing, each open to the user alone; 0 or the
-// errno of the first that cannot be made.
-int MakeFolders(const std::string& folder)
-{
-    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1))
-    {
-        const std::string part = folder.substr(0, end);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return errno;
-        if (end == std::string::npos)
-            return 0;
-    }
 }
 
 // The folder for the lock file, with the reasons why earlier choices were passed over added to

@@ -6,6 +6,7 @@
 #include "sim/SimServer.h"
 #include "tests/frame/wizard/WizardFixture.h"
 #include "tests/support/MockSerialTestbed.h"
+#include "tests/support/TemporaryStateHome.h"
 
 #include <functional>
 #include <memory>
@@ -68,6 +69,8 @@ class ConnectionTest : public WizardTest
     // Reaches the connection page from the first page.
     void ReachConnectionPage();
 
+    // What the wizard keeps in the user's state folder (link-area backups) goes here.
+    TemporaryStateHome m_state;
     std::unique_ptr<MockSerialTestbed> m_testbed;
     std::vector<std::unique_ptr<CSimServer>> m_controllers;
     BoxProbe m_probe;

@@ -2,11 +2,14 @@
 // USB port: one row per outcome of the procedure and per answer to its questions. Each row names
 // the controller, the boxes with their answers, where the wizard stands afterwards and what the
 // controller received.
+#include "comm/LinkAreaBackup.h"
 #include "comm/ResultCodes.h"
 #include "frame/ResourceIds.h"
 #include "platform/res/StringResource.h"
 #include "tests/pages/ConnectionFixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -60,7 +63,8 @@ struct ProcedureCase
     PortState port = PortState::Free;
     // Changes the controller before a second attempt; none: one attempt only.
     std::function<void(stSimConfig&)> beforeRetry = nullptr;
-    int ticksToMoveOn = 11; // ticks of the progress timer after a successful procedure
+    int ticksToMoveOn = 11;          // ticks of the progress timer after a successful procedure
+    bool stateFolderBlocked = false; // a file stands where the backups folder would be made
 };
 
 void PrintTo(const ProcedureCase& c, std::ostream* out)
@@ -157,6 +161,8 @@ TEST_P(ConnectionProcedure, RunsItsStepsAndLeavesThePortClosed)
             }
             if (c.port == PortState::NodeVanished)
                 Testbed().RemoveNode("ttyUSB0");
+            if (c.stateFolderBlocked)
+                std::ofstream(m_state.State() / "rz4-vup") << "in the way";
 
             ASSERT_TRUE(Give(WizardEvent::Next));
             if (c.beforeRetry)
@@ -225,6 +231,17 @@ TEST_P(ConnectionProcedure, RunsItsStepsAndLeavesThePortClosed)
         EXPECT_EQ(m_frame.GetComPortPtr()->m_strBkupWR, memory.sentWR);
         EXPECT_EQ(memory.sentWL.size(), 4096U);
         EXPECT_EQ(memory.sentWR.size(), 8192U);
+        // ... and kept on disk until they are back in the controller.
+        EXPECT_EQ(m_state.BackupEntries(), std::vector<std::filesystem::path>{m_frame.GetBkupFile()});
+        stLinkAreas kept;
+        EXPECT_EQ(LoadLinkAreas(m_frame.GetBkupFile(), kept), "");
+        EXPECT_EQ(kept.wl, memory.sentWL);
+        EXPECT_EQ(kept.wr, memory.sentWR);
+    }
+    else
+    {
+        EXPECT_EQ(m_frame.GetBkupFile(), "");
+        EXPECT_EQ(m_state.BackupEntries(), std::vector<std::filesystem::path>{});
     }
 
     // Nothing holds the port any more: another program could take it now.
@@ -422,6 +439,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"RT", "STRD00", "RCCL", "RCCR", "FWUD"},
                                   L"V2",
                                   1},
+                    // Without the areas on disk the update does not start, as after a failed backup.
+                    ProcedureCase{"V2BackupThatCannotBeKeptStops",
+                                  Running("0230", "V2"),
+                                  {Confirm(L"K200", L"2.30", L"4.40"),
+                                   Error(IDS_CONNECT_FAILED, IDS_CONNECT_FAILED_CAPTION)},
+                                  Outcome::InputMode,
+                                  {"RT", "STRD00", "RCCL", "RCCR"},
+                                  L"V2",
+                                  0,
+                                  0,
+                                  PortState::Free,
+                                  nullptr,
+                                  11,
+                                  true},
                     ProcedureCase{
                         "V2RunningIsRefused",
                         Running("0230", "V2", 1),

@@ -3,6 +3,8 @@
 // problem when there is no such folder.
 #include "platform/sys/NamedMutex.h"
 
+#include "tests/support/EnvironmentOverride.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,39 +22,6 @@ namespace fs = std::filesystem;
 
 // An account that is not this test's (tests may run as root, which owns everything it makes).
 constexpr uid_t kOtherUser = 65534;
-
-// Sets the given environment variables for one test (none: removed) and puts the old values back.
-class EnvironmentOverride
-{
-  public:
-    explicit EnvironmentOverride(const std::map<std::string, std::optional<std::string>>& values)
-    {
-        for (const auto& [name, value] : values)
-        {
-            const char* old = std::getenv(name.c_str());
-            m_old[name] = old ? std::optional<std::string>(old) : std::nullopt;
-            Set(name, value);
-        }
-    }
-    ~EnvironmentOverride()
-    {
-        for (const auto& [name, value] : m_old)
-            Set(name, value);
-    }
-    EnvironmentOverride(const EnvironmentOverride&) = delete;
-    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
-
-  private:
-    static void Set(const std::string& name, const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-
-    std::map<std::string, std::optional<std::string>> m_old;
-};
 
 std::wstring UniqueName(const char* what)
 {

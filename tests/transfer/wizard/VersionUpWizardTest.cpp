@@ -1,6 +1,8 @@
 // The whole wizard with the version-up, from the first page to the last, against a simulated
 // controller on a mocked USB port: one row per controller and what the user answers, with the
 // boxes, the pages, the bar and what the controller received.
+#include "comm/RestoreLinkAreas.h"
+#include "comm/ResultCodes.h"
 #include "frame/ResourceIds.h"
 #include "platform/res/StringResource.h"
 #include "tests/pages/ConnectionFixture.h"
@@ -8,6 +10,7 @@
 #include "transfer/RomFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -67,6 +70,8 @@ struct Outcome
     const CBaseDlg& frame;
     const UpdateWatch& watch;
     const std::vector<MessageBoxRecord>& boxes;
+    std::vector<std::filesystem::path> backupFiles; // what the backups folder holds afterwards
+    CSimServer& controllerLink;                     // the controller, still on its port
 };
 
 struct UpdateRow
@@ -236,7 +241,9 @@ TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
         finishModel,
         m_frame,
         m_watch,
-        m_ui.MessageBoxes()};
+        m_ui.MessageBoxes(),
+        m_state.BackupEntries(),
+        sim};
     EXPECT_EQ(sim.Transcript().Texts(SimEntryKind::Violation), std::vector<std::string>{});
     EXPECT_EQ(RomFilePath(), "") << "no work file left";
     row.check(outcome);
@@ -397,6 +404,7 @@ std::vector<UpdateRow> Rows()
              };
              EXPECT_LT(first("STRD00"), first("#WCCL")) << "restored once the restarted controller answered";
              NoWebContent(outcome);
+             EXPECT_EQ(outcome.backupFiles, std::vector<std::filesystem::path>{}) << "the kept file goes";
          }},
         {"AlreadyInUpdateMode",
          [](stSimConfig& config) { InUpdateMode(config, "0001"); },
@@ -510,6 +518,18 @@ std::vector<UpdateRow> Rows()
          {
              EXPECT_EQ(outcome.controller.memory.writes, (std::vector<stSimWordWrite>{{'L', 1024, 0}}));
              EXPECT_EQ(outcome.finishModel, L"K20");
+             // The areas stay on disk, and go back to the controller from there without the wizard,
+             // on the one controller port found.
+             ASSERT_EQ(outcome.backupFiles.size(), 1U);
+             const std::filesystem::path kept = outcome.backupFiles.front();
+             EXPECT_TRUE(kept.filename().string().ends_with("-ttyUSB0.txt")) << kept;
+             outcome.controllerLink.Configure([](stSimConfig& config) { config.faults.errorReplyTo = ""; });
+             std::string message;
+             EXPECT_EQ(RestoreLinkAreasFromFile(kept, L"", message), kResultOk) << message;
+             EXPECT_EQ(outcome.controllerLink.State().memory.writes,
+                       (std::vector<stSimWordWrite>{{'L', 1024, 0}, {'L', 1024, 0}, {'R', 2048, 0}}))
+                 << "every word as the controller sent it at connection";
+             EXPECT_FALSE(std::filesystem::exists(kept));
          }},
         {"ClearByHand",
          [](stSimConfig& config) { V3Controller(config, "01"); },
