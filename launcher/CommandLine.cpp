@@ -74,6 +74,22 @@ std::string ApplyUnattendedPages(Reading& reading, std::string_view)
     return {};
 }
 
+std::string ApplyRestoreLinkAreas(Reading& reading, std::string_view file)
+{
+    if (file.empty())
+        return "--restore-link-areas needs a backup file";
+    reading.line.restoreLinkAreasFile = std::string(file);
+    return {};
+}
+
+std::string ApplyPort(Reading& reading, std::string_view port)
+{
+    if (port.empty())
+        return "--port needs a port name";
+    reading.line.restorePort = std::string(port);
+    return {};
+}
+
 std::string ApplyHelp(Reading& reading, std::string_view)
 {
     if (!reading.request)
@@ -100,6 +116,14 @@ constexpr Option kOptions[] = {
      "for automated checks: as --unattended, and go through the wizard's pages too: tick each page's "
      "check boxes and press its default button",
      ApplyUnattendedPages},
+    {"--restore-link-areas", "<file>", "a backup file",
+     "write a kept backup of a controller's link areas (WL, WR) back to the controller instead of "
+     "running the wizard; the file is removed once it is written back",
+     ApplyRestoreLinkAreas},
+    {"--port", "<name>", "a port name",
+     "with --restore-link-areas: the controller's port (ttyUSB0); without it, the one controller "
+     "port connected",
+     ApplyPort},
     {"--help", "", "", "show this help and end", ApplyHelp},
     {"--version", "", "", "show the program's name and version and end", ApplyVersion},
 };
@@ -163,6 +187,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, std
     }
 
     CommandLine& line = reading.line;
+    if (error.empty() && !line.restorePort.empty() && !line.restoreLinkAreasFile)
+        error = "--port goes with --restore-link-areas";
     if (reading.request == Request::Help)
         line.ending = CommandLine::Ending{0, Usage()};
     else if (reading.request == Request::Version)

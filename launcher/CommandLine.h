@@ -18,6 +18,10 @@ struct CommandLine
     // With unattended: the wizard's pages are answered too, each box ticked and the default
     // button pressed (see UnattendedBackend).
     bool answerPages = false;
+    // A kept link-area backup to write back to a controller instead of running the wizard, and the
+    // port to write it to (empty: the one controller port connected).
+    std::optional<std::string> restoreLinkAreasFile;
+    std::string restorePort;
 
     // The program ends at once, without a window: `text` goes to standard output when `status` is
     // 0 (help, version), to standard error otherwise (a command line that cannot be followed).

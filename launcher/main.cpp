@@ -1,19 +1,33 @@
 // The program's start: the command line, the display backend, then the application object does
 // the rest.
+#include "comm/RestoreLinkAreas.h"
+#include "comm/ResultCodes.h"
 #include "launcher/CommandLine.h"
 #include "launcher/LanguageChoice.h"
 #include "launcher/UnattendedBackend.h"
 #include "launcher/VersionUpToolApp.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/res/Utf8.h"
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace
 {
 CRz4Cpu_VersionUpToolApp theApp;
+
+// Writes a kept backup back without the wizard: asks nothing, says what happened, 0 only when the
+// controller has both areas back.
+int RestoreLinkAreas(const std::string& file, const std::string& port)
+{
+    std::string message;
+    const int result = RestoreLinkAreasFromFile(file, Utf8ToWide(port), message);
+    std::fprintf(result == kResultOk ? stdout : stderr, "%s\n", message.c_str());
+    return result == kResultOk ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -26,6 +40,8 @@ int main(int argc, char** argv)
         std::fputs(commandLine.ending->text.c_str(), commandLine.ending->status == 0 ? stdout : stderr);
         return commandLine.ending->status;
     }
+    if (commandLine.restoreLinkAreasFile)
+        return RestoreLinkAreas(*commandLine.restoreLinkAreasFile, commandLine.restorePort);
     theApp.m_nPreferredLanguage = commandLine.preferredLanguage;
 
     QtBackend display;

@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   2,
                   "--unattended takes no value"},
+        ParseCase{"PortWithoutRestore",
+                  {"--port", "ttyUSB0"},
+                  std::nullopt,
+                  false,
+                  2,
+                  "--port goes with --restore-link-areas"},
+        ParseCase{"RestoreWithoutFile",
+                  {"--restore-link-areas"},
+                  std::nullopt,
+                  false,
+                  2,
+                  "--restore-link-areas needs a backup file"},
         ParseCase{"FirstFaultIsSaid",
                   {"--language", "xx", "--bogus"},
                   std::nullopt,
@@ -116,8 +128,8 @@ TEST(ParseCommandLine, HelpListsEveryOptionAndTheLanguageCodes)
     const CommandLine line = ParseCommandLine({"--help"}, "");
     ASSERT_TRUE(line.ending);
     EXPECT_EQ(line.ending->text, Usage());
-    for (const char* option :
-         {"--language <code>", "--unattended", "--unattended-pages", "--help", "--version"})
+    for (const char* option : {"--language <code>", "--unattended", "--unattended-pages",
+                               "--restore-link-areas <file>", "--port <name>", "--help", "--version"})
         EXPECT_NE(Usage().find(option), std::string::npos) << option;
     EXPECT_NE(Usage().find("language codes: en, ja, zh_CN, zh_TW, ko, es, it, de, fr, th, auto\n"),
               std::string::npos)
@@ -139,6 +151,23 @@ TEST(ParseCommandLine, PagesAreAnsweredOnlyWhenAsked)
         EXPECT_TRUE(pages.unattended);
         EXPECT_TRUE(pages.answerPages);
     }
+}
+
+TEST(ParseCommandLine, RestoreTakesTheFileAndThePort)
+{
+    const CommandLine plain = ParseCommandLine({}, "");
+    EXPECT_FALSE(plain.restoreLinkAreasFile);
+
+    const CommandLine withPort =
+        ParseCommandLine({"--port=ttyUSB1", "--restore-link-areas", "kept areas.txt"}, "");
+    ASSERT_FALSE(withPort.ending) << withPort.ending->text;
+    EXPECT_EQ(withPort.restoreLinkAreasFile, "kept areas.txt");
+    EXPECT_EQ(withPort.restorePort, "ttyUSB1");
+
+    const CommandLine withoutPort = ParseCommandLine({"--restore-link-areas=/tmp/a.txt"}, "");
+    ASSERT_FALSE(withoutPort.ending) << withoutPort.ending->text;
+    EXPECT_EQ(withoutPort.restoreLinkAreasFile, "/tmp/a.txt");
+    EXPECT_EQ(withoutPort.restorePort, "");
 }
 
 TEST(ParseCommandLine, RefusalSaysWhyThenGivesTheUsage)

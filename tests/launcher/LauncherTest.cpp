@@ -9,6 +9,7 @@
 #include "tests/support/ModuleResources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -300,8 +301,30 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"CodeInOtherCase", {"--language=DE"}, "unknown language code \"DE\""},
                     RefusedCase{"MissingCode", {"--language"}, "--language needs a language code"},
                     RefusedCase{"UnknownArgument", {"--lang", "de"}, "unknown argument \"--lang\""},
-                    RefusedCase{"UnknownOption", {"--bogus"}, "unknown argument \"--bogus\""}),
+                    RefusedCase{"UnknownOption", {"--bogus"}, "unknown argument \"--bogus\""},
+                    RefusedCase{"PortAlone", {"--port", "ttyUSB0"}, "--port goes with --restore-link-areas"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// Writing a backup back asks nothing and shows no window: a file that is no backup is refused with
+// the reason, status 1, and stays where it is.
+TEST(RestoreLinkAreas, BrokenFileIsRefusedWithoutAWindow)
+{
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    const std::string file = testing::TempDir() + "rz4-not-a-backup.txt";
+    {
+        std::ofstream out(file);
+        out << "not a backup\n";
+    }
+    ProgramRun run(folder, {"--restore-link-areas", file, "--port", "ttyUSB9"}, {}, Attendance::Attended);
+    EXPECT_EQ(run.WaitForExit(), 1);
+    EXPECT_EQ(run.Reports(), std::vector<std::string>{});
+    EXPECT_NE(run.OtherOutput().find("Nothing was written"), std::string::npos) << run.OtherOutput();
+    EXPECT_EQ(run.StandardOutput(), "");
+    EXPECT_TRUE(std::ifstream(file).good());
+    std::remove(file.c_str());
+}
 
 struct AnswerCase
 {
