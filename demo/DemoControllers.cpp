@@ -1,6 +1,7 @@
 #include "demo/DemoControllers.h"
 
 #include "payload/PayloadIds.h"
+#include "sim/SimPresets.h"
 
 #include <vector>
 
@@ -9,48 +10,12 @@ namespace
 
 void V4WithWebContent(stSimConfig& config)
 {
-    config.plcType = "00";
-    config.firmVer = "0430";
-    config.unitType = "01";
-    config.update.generation = "V4";
-    config.update.newFirmVer = "0440";
+    PlayV4Controller(config, "00");
 }
 
-void V3(stSimConfig& config)
-{
-    config.plcType = "05";
-    config.firmVer = "0321";
-    config.unitType = "00";
-    config.update.generation = "V3";
-    config.update.targetVersion = "03.50";
-    config.update.newFirmVer = "0350";
-}
-
-void LC(stSimConfig& config)
-{
-    config.plcType = "09";
-    config.firmVer = "0130";
-    config.unitType = "00";
-    config.update.generation = "LC";
-    config.update.targetVersion = "01.40";
-    config.update.newFirmVer = "0140";
-}
-
-// Its word areas are saved at connection and written back after the restart.
-void V2(stSimConfig& config)
-{
-    config.plcType = "02";
-    config.firmVer = "0250";
-    config.unitType = "01";
-    config.update.generation = "V2";
-    config.update.newFirmVer = "0440";
-}
-
-// Left in update mode by an earlier update: the status read gets error 42.
 void InUpdateMode(stSimConfig& config)
 {
-    config.update.startsInUpdateMode = true;
-    config.update.updateModeDetail = "0001";
+    PlayControllerInUpdateMode(config, "0001");
 }
 
 const std::vector<stDemoController>& Controllers()
@@ -60,11 +25,11 @@ const std::vector<stDemoController>& Controllers()
          "V4 model 00, firmware 4.30, with web content (the default)",
          V4WithWebContent,
          {kPayloadIdV4Image, true, false}},
-        {"v3", "V3 model 05, firmware 3.21", V3, {kPayloadIdV3Image, false, false}},
-        {"lc", "LC model 09, firmware 1.30", LC, {kPayloadIdLCImage, false, false}},
+        {"v3", "V3 model 05, firmware 3.21", PlayV3Controller, {kPayloadIdV3Image, false, false}},
+        {"lc", "LC model 09, firmware 1.30", PlayLCController, {kPayloadIdLCImage, false, false}},
         {"v2",
          "model 02, firmware 2.50: word areas saved and written back",
-         V2,
+         PlayV2Controller,
          {kPayloadIdV4Image, false, true}},
         {"error42",
          "left in update mode: status reads get error 42",

@@ -5,6 +5,7 @@
 #include "comm/ResultCodes.h"
 #include "frame/ResourceIds.h"
 #include "platform/res/StringResource.h"
+#include "sim/SimPresets.h"
 #include "tests/pages/ConnectionFixture.h"
 #include "tests/transfer/wizard/UpdateWatch.h"
 #include "transfer/RomFile.h"
@@ -249,45 +250,6 @@ TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
     row.check(outcome);
 }
 
-// Controllers, each as the simulator plays it.
-void V4Controller(stSimConfig& config, const char* model)
-{
-    config.plcType = model;
-    config.firmVer = "0430";
-    config.unitType = "01";
-    config.update.generation = "V4";
-    config.update.newFirmVer = "0440";
-}
-
-// A V3 model with firmware 3.21, which takes the settings check; `info2` "01" makes it ask 25023.
-void V3Controller(stSimConfig& config, const char* info2)
-{
-    config.plcType = "05";
-    config.firmVer = "0321";
-    config.unitType = "00";
-    config.info2 = info2;
-    config.update.generation = "V3";
-    config.update.targetVersion = "03.50";
-    config.update.newFirmVer = "0350";
-}
-
-// Firmware 2.50 on a unit that takes the V4 firmware: its word areas are saved before the update.
-void V2Controller(stSimConfig& config)
-{
-    config.plcType = "02";
-    config.firmVer = "0250";
-    config.unitType = "01";
-    config.update.generation = "V2";
-    config.update.newFirmVer = "0440";
-}
-
-// Left in update mode by an update that stopped before its image: the status read gets error 42.
-void InUpdateMode(stSimConfig& config, const char* detail)
-{
-    config.update.startsInUpdateMode = true;
-    config.update.updateModeDetail = detail;
-}
-
 const std::vector<int> kAllPages = {8501, 8502, 8503, 8504, 8505};
 const std::vector<int> kPagesWithoutModeCheck = {8501, 8502, 8504, 8505};
 const std::vector<int> kPagesUpToVersionUp = {8501, 8502, 8503, 8504};
@@ -313,7 +275,7 @@ std::vector<UpdateRow> Rows()
         {"V4ModelWithWebServer",
          [](stSimConfig& config)
          {
-             V4Controller(config, "00");
+             PlayV4Controller(config, "00");
              config.runFlag = 1;
          },
          false,
@@ -344,7 +306,11 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.finishModel, L"K30E");
          }},
         {"V3ModelWithoutWebServer",
-         [](stSimConfig& config) { V3Controller(config, "00"); },
+         [](stSimConfig& config)
+         {
+             PlayV3Controller(config);
+             config.info2 = "00";
+         },
          true,
          {},
          Joined(kV3Questions, std::vector<Box>{kStart, kDone}),
@@ -360,15 +326,7 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.finishModel, L"K200");
          }},
         {"LCModel09",
-         [](stSimConfig& config)
-         {
-             config.plcType = "09";
-             config.firmVer = "0130";
-             config.unitType = "00";
-             config.update.generation = "LC";
-             config.update.targetVersion = "01.40";
-             config.update.newFirmVer = "0140";
-         },
+         PlayLCController,
          false,
          {},
          {Confirm(L"K100", L"1.30", L"1.40"), kStart, kDone},
@@ -382,7 +340,7 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.finishModel, L"K100");
          }},
         {"V2WordAreasBackAfterRestart",
-         V2Controller,
+         PlayV2Controller,
          false,
          {},
          {Confirm(L"K20", L"2.50", L"4.40"), kStart, kDone},
@@ -407,7 +365,7 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(outcome.backupFiles, std::vector<std::filesystem::path>{}) << "the kept file goes";
          }},
         {"AlreadyInUpdateMode",
-         [](stSimConfig& config) { InUpdateMode(config, "0001"); },
+         [](stSimConfig& config) { PlayControllerInUpdateMode(config, "0001"); },
          true,
          {},
          {kStart, kDone},
@@ -424,7 +382,7 @@ std::vector<UpdateRow> Rows()
         {"NoAnswerAfterRestartRetryThenCancel",
          [](stSimConfig& config)
          {
-             V4Controller(config, "05");
+             PlayV4Controller(config, "05");
              config.update.busyReadsAfterRestart = 1000; // never answers a poll properly
          },
          false,
@@ -451,7 +409,7 @@ std::vector<UpdateRow> Rows()
         {"AnswersDuringTheRetry",
          [](stSimConfig& config)
          {
-             V4Controller(config, "00");
+             PlayV4Controller(config, "00");
              config.update.busyReadsAfterRestart = 14; // 11 polls, Retry, 3 more, then the answer
          },
          true,
@@ -468,7 +426,7 @@ std::vector<UpdateRow> Rows()
         {"SilentForOnePoll",
          [](stSimConfig& config)
          {
-             V4Controller(config, "05");
+             PlayV4Controller(config, "05");
              config.update.restartSilenceMs = 3000; // the first poll comes at once, the next after 5.5 s
          },
          true,
@@ -486,7 +444,7 @@ std::vector<UpdateRow> Rows()
         {"OldVersionAfterUpdate",
          [](stSimConfig& config)
          {
-             V4Controller(config, "00");
+             PlayV4Controller(config, "00");
              config.update.newFirmVer = "0350";
          },
          false,
@@ -503,7 +461,7 @@ std::vector<UpdateRow> Rows()
         {"FailedRestoreWinsOverClearByHand",
          [](stSimConfig& config)
          {
-             V2Controller(config);
+             PlayV2Controller(config);
              config.faults.errorReplyTo = "WCCR";
          },
          false,
@@ -532,7 +490,11 @@ std::vector<UpdateRow> Rows()
              EXPECT_FALSE(std::filesystem::exists(kept));
          }},
         {"ClearByHand",
-         [](stSimConfig& config) { V3Controller(config, "01"); },
+         [](stSimConfig& config)
+         {
+             PlayV3Controller(config);
+             config.info2 = "01";
+         },
          false,
          {},
          Joined(kV3Questions,
@@ -547,7 +509,7 @@ std::vector<UpdateRow> Rows()
                                outcome.frame.GetV3FWUpdateDataSize());
          }},
         {"NoAtTheConfirmation",
-         [](stSimConfig& config) { V4Controller(config, "00"); },
+         [](stSimConfig& config) { PlayV4Controller(config, "00"); },
          false,
          {},
          {kV4WebConfirm, VersionUp(IDS_VERUP_CONFIRM, IDS_QUESTION_CAPTION, kQuestion, IDNO)},
@@ -559,7 +521,7 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(Positions(outcome.watch), std::vector<int>{});
          }},
         {"UnknownTarget",
-         [](stSimConfig& config) { InUpdateMode(config, "0002"); },
+         [](stSimConfig& config) { PlayControllerInUpdateMode(config, "0002"); },
          false,
          {},
          {kStart, VersionUp(IDS_UNSUPPORTED_PLC, IDS_UNSUPPORTED_PLC_CAPTION, kError)},
@@ -573,7 +535,7 @@ std::vector<UpdateRow> Rows()
         {"HangUpInTheImage",
          [](stSimConfig& config)
          {
-             V4Controller(config, "00");
+             PlayV4Controller(config, "00");
              config.update.hangUpAtImageStep = 3; // the second block
          },
          false,
@@ -590,7 +552,7 @@ std::vector<UpdateRow> Rows()
         {"HangUpInTheWebContent",
          [](stSimConfig& config)
          {
-             V4Controller(config, "00");
+             PlayV4Controller(config, "00");
              config.web.hangUpAt = 8; // the fifth data frame
          },
          false,
@@ -607,7 +569,7 @@ std::vector<UpdateRow> Rows()
              EXPECT_EQ(Positions(outcome.watch), Joined(BarUpToTheAnswer(), upToFourBlocks));
          }},
         {"PortGoneBeforeTheWebContent",
-         [](stSimConfig& config) { V4Controller(config, "00"); },
+         [](stSimConfig& config) { PlayV4Controller(config, "00"); },
          false,
          {},
          {kV4WebConfirm, kStart, kFailed},
