@@ -3,8 +3,8 @@
 // frames that continue until the last, which the controller checks as a whole.
 #include "sim/SimCommands.h"
 #include "sim/SimController.h"
+#include "sim/SimHex.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -41,23 +41,10 @@ std::string AreaName(char area)
 
 std::string HexWords(const std::vector<std::uint16_t>& words, std::size_t count)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
-    {
-        const unsigned word = i < words.size() ? words[i] : 0U;
-        for (int shift = 12; shift >= 0; shift -= 4)
-        {
-            text += kDigits[(word >> shift) & 0xFU];
-        }
-    }
+        text += SimHex(i < words.size() ? words[i] : 0U, 4);
     return text;
-}
-
-bool IsUpperHex(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F'); });
 }
 
 // The next reply frame of the read in progress; the last one ends the exchange.

@@ -1,23 +1,9 @@
 // Check codes of the simulated controller.
 #include "sim/SimCheckCodes.h"
 
+#include "sim/SimHex.h"
+
 #include <cstdint>
-
-namespace
-{
-
-std::string Hex(unsigned value, int digits)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-    {
-        text += kDigits[(value >> shift) & 0xFU];
-    }
-    return text;
-}
-
-} // namespace
 
 std::string SimCrcDigits(std::string_view covered)
 {
@@ -30,7 +16,7 @@ std::string SimCrcDigits(std::string_view covered)
             crc = (crc & 1U) != 0 ? (crc >> 1) ^ 0x8408U : crc >> 1;
         }
     }
-    return Hex(crc, 4);
+    return SimHex(crc, 4);
 }
 
 std::string SimBccDigits(std::string_view covered)
@@ -40,5 +26,5 @@ std::string SimBccDigits(std::string_view covered)
     {
         bcc ^= static_cast<unsigned char>(ch);
     }
-    return Hex(bcc, 2);
+    return SimHex(bcc, 2);
 }

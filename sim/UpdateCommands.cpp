@@ -6,6 +6,7 @@
 // 65,536 bytes, each acknowledged with one byte. After the last block the controller restarts.
 #include "sim/SimCommands.h"
 #include "sim/SimController.h"
+#include "sim/SimHex.h"
 
 #include <algorithm>
 #include <array>
@@ -51,12 +52,6 @@ int FrameCount(const std::string& generation, unsigned r)
         return static_cast<int>(r);
     }
     return r < 100 ? static_cast<int>(r) + rule->below100 : static_cast<int>(r) - rule->from100;
-}
-
-std::string Hex2(int value)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
 }
 
 // The filler after the identification text: 510 upper-case hex digits; their character codes
@@ -194,7 +189,7 @@ SimAnswer AnswerSwitchFrame(CSimController& controller, const stSimFrame& frame)
 {
     stSimUpdateState& update = controller.State().update;
     const std::string& version = controller.Config().update.targetVersion;
-    const std::string expectedNumber = Hex2(update.nextNumber);
+    const std::string expectedNumber = SimHex(static_cast<unsigned>(update.nextNumber), 2);
     update.numbers.push_back(frame.sequence);
     if (frame.sequence != expectedNumber)
     {

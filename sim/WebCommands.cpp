@@ -12,6 +12,7 @@
 #include "sim/SimCipher.h"
 #include "sim/SimCommands.h"
 #include "sim/SimController.h"
+#include "sim/SimHex.h"
 
 #include <algorithm>
 #include <random>
@@ -45,22 +46,6 @@ int DigitValue(char ch)
     return -1;
 }
 
-bool IsUpperHex(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char ch) { return DigitValue(ch) >= 0 && !(ch >= 'a'); });
-}
-
-std::string Hex(unsigned value, int digits, bool lowerCase = false)
-{
-    const char* alphabet = lowerCase ? "0123456789abcdef" : "0123456789ABCDEF";
-    std::string text;
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-    {
-        text += alphabet[(value >> shift) & 0xFU];
-    }
-    return text;
-}
-
 std::uint16_t DrawChallenge(const std::optional<std::uint16_t>& fixed)
 {
     thread_local std::mt19937 generator{std::random_device{}()};
@@ -70,7 +55,7 @@ std::uint16_t DrawChallenge(const std::optional<std::uint16_t>& fixed)
 // The response the tool must have made from a challenge word.
 std::string Response(std::uint16_t challenge)
 {
-    return Hex(static_cast<unsigned>((challenge >> 2) | (challenge << 14)) & 0xFFFFU, 4);
+    return SimHex(static_cast<unsigned>((challenge >> 2) | (challenge << 14)) & 0xFFFFU, 4);
 }
 
 std::string ExpectedAnswer(const SimKeyBase& keyBase, const stSimWebState& web)
@@ -85,14 +70,14 @@ std::string ExpectedAnswer(const SimKeyBase& keyBase, const stSimWebState& web)
     std::string answer;
     for (const std::uint8_t byte : SimEncrypt128(key, secret))
     {
-        answer += Hex(byte, 2);
+        answer += SimHex(byte, 2);
     }
     return answer;
 }
 
 stSimReply ChallengeReply(const stSimFrame& frame, std::uint16_t challenge, bool lowerCase)
 {
-    return SimDataReply(frame, Hex(challenge, 4, lowerCase) + "0", false);
+    return SimDataReply(frame, SimHex(challenge, 4, lowerCase) + "0", false);
 }
 
 std::uint64_t BigEndian32(std::string_view hex, std::size_t byteAt)
@@ -160,7 +145,7 @@ SimAnswer AnswerWebStep(CSimController& controller, const stSimFrame& frame)
     const stSimWebConfig& config = controller.Config().web;
     const std::size_t step = ++web.step;
     // A, B and C are numbered 00, 01 and 02; data frame k is (k + 2) mod 256.
-    const std::string expectedNumber = Hex(static_cast<unsigned>((step - 1) % 256), 2);
+    const std::string expectedNumber = SimHex(static_cast<unsigned>((step - 1) % 256), 2);
     if (frame.sequence != expectedNumber)
     {
         return controller.Reject(frame, kEcho, kSimErrorOutOfOrder,
