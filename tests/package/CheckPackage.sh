@@ -60,7 +60,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 # The package names of Depends, without versions and alternatives' bars.
-depends=" $(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | tr '\n' ' ') "
+depends=" $(field Depends | tr -s ',|' '\n' | sed 's/(.*)//; s/ //g' | tr '\n' ' ') "
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libudev1 libstdc++6 libc6 \
     fonts-dejavu-core fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum fonts-tlwg-loma libthai0; do
     [[ "$depends" == *" $needed "* ]] || fail "Depends lacks $needed: $(field Depends)"
@@ -96,14 +96,15 @@ expected_calls="udevadm control --reload-rules
 gtk-update-icon-cache -q -t -f /usr/share/icons/hicolor
 update-desktop-database -q /usr/share/applications"
 for run in "postinst configure" "postrm remove" "postrm purge"; do
-    set -- $run
-    [ -x "$work/control/$1" ] || fail "$1 is not executable"
+    read -r script argument <<< "$run"
+    [ -x "$work/control/$script" ] || fail "$script is not executable"
     for tools in missing failing working; do
         rm -f "$work/tools/calls"
-        env -i PATH="$work/tools/$tools" /bin/sh "$work/control/$1" "$2" ||
+        env -i PATH="$work/tools/$tools" /bin/sh "$work/control/$script" "$argument" ||
             fail "$run with the refresh tools $tools: status $?"
     done
-    [ "$(cat "$work/tools/calls")" = "$expected_calls" ] || fail "$run refreshed: $(cat "$work/tools/calls")"
+    calls=$(cat "$work/tools/calls" 2>/dev/null || echo nothing)
+    [ "$calls" = "$expected_calls" ] || fail "$run refreshed: $calls"
 done
 
 [ "$failures" -eq 0 ] || exit 1
