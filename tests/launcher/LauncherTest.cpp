@@ -413,6 +413,20 @@ TEST(SingleCopy, SecondCopyEndsAtOnceWithoutAWindowWhileTheFirstRuns)
         EXPECT_NE(report, kMainDialog);
 }
 
+// The launcher on the PATH is a link to the program: the program still finds its language
+// libraries in its own folder, not in the link's.
+TEST(Launcher, StartedThroughALinkFindsTheLanguageLibrariesBesideTheProgram)
+{
+    ProgramFolder folder;
+    const LanguageFile japanese = Library(kJapanese);
+    folder.Add(japanese.source, japanese.name);
+    folder.StartThroughLink();
+    ProgramRun run(folder);
+    ASSERT_TRUE(run.WaitForReport("")) << run.OtherOutput();
+    EXPECT_EQ(run.Reports().front(), WizardReport(kJapanese));
+    run.Terminate();
+}
+
 // A new user's start: no runtime folder, no base folders named, an empty home folder.
 std::vector<std::string> NewUser(const ProgramFolder& folder)
 {

@@ -82,6 +82,7 @@ ProgramFolder::ProgramFolder()
     fs::permissions(m_runtime, fs::perms::owner_all);
     Add(RZ4_PROGRAM_PATH, kProgramName);
     Add(RZ4_LIBRARY_PATH, "Rz4Cpu_V0440.dll");
+    m_start = Program();
 }
 
 ProgramFolder::~ProgramFolder()
@@ -106,6 +107,13 @@ fs::path ProgramFolder::Program() const
     return m_folder / kProgramName;
 }
 
+void ProgramFolder::StartThroughLink()
+{
+    fs::create_directory(m_root / "bin");
+    m_start = m_root / "bin" / "rz4-vup";
+    fs::create_symlink(Program(), m_start);
+}
+
 ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments,
                        const std::vector<std::string>& settings, Attendance attendance)
 {
@@ -123,7 +131,7 @@ ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::strin
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_stdoutFile.c_str(), O_WRONLY, 0);
 
-    const std::string program = folder.Program().string();
+    const std::string program = folder.StartPath().string();
     const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder(), settings);
     std::vector<char*> envp;
     for (const std::string& setting : environment)

@@ -23,6 +23,11 @@ class ProgramFolder
     // Writes `bytes` into the folder as file `name`.
     void Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
     std::filesystem::path Program() const;
+    // Runs from now on start the program through a symbolic link in another folder, as the
+    // launcher on the PATH does.
+    void StartThroughLink();
+    // What a run starts: the program, or the link to it.
+    const std::filesystem::path& StartPath() const { return m_start; }
     const std::filesystem::path& RuntimeFolder() const { return m_runtime; }
     const std::filesystem::path& HomeFolder() const { return m_home; }
 
@@ -31,6 +36,7 @@ class ProgramFolder
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
     std::filesystem::path m_home;
+    std::filesystem::path m_start;
 };
 
 enum class Attendance
