@@ -14,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -60,16 +61,16 @@ struct Stage
 {
     const char* name;
     void (*controller)(stSimConfig&);
-    std::string command; // the fault knobs count the frames of this command ...
-    std::size_t frame;   // ... and hit this one
-    std::size_t pieceSize;
-    std::vector<Box> road;   // every box of the run without a fault
-    std::size_t boxesBefore; // those shown before the stage runs
-    bool backupKept;         // a failure of the stage leaves the word areas on disk
-    bool writesWorkFile;     // the operation alone then runs after the wizard, not beside it
+    std::string command;         // the fault knobs count the frames of this command ...
+    std::size_t frame = 1;       // ... and hit this one
+    std::vector<Box> road;       // every box of the run without a fault
+    std::size_t boxesBefore = 0; // those shown before the stage runs
     // The stage's operation on an open port, after what it needs; its result code.
     std::function<int(CComManager&)> operation;
     std::array<Cell, kFaults.size()> cells;
+    std::size_t pieceSize = 4;
+    bool backupKept = false;     // a failure of the stage leaves the word areas on disk
+    bool writesWorkFile = false; // the operation alone then runs after the wizard, not beside it
 };
 
 // The controllers of the stages, as in the field.
@@ -87,16 +88,6 @@ void PlayV4Running(stSimConfig& config)
 void PlayV4WithWebServer(stSimConfig& config)
 {
     PlayV4Controller(config, "00");
-}
-
-void PlayV3(stSimConfig& config)
-{
-    PlayV3Controller(config);
-}
-
-void PlayV2(stSimConfig& config)
-{
-    PlayV2Controller(config);
 }
 
 // The code of `first`, or when it succeeded that of `then`.
@@ -170,97 +161,123 @@ const std::vector<Stage>& Stages()
                                             ConnectFails(kResultReadFailed)};
     std::array<Cell, 6> connectionBcc = connection;
     connectionBcc[1] = ConnectFails(kResultBccMismatch);
-    const Cell restored = {kResultOk, IDS_VERUP_DONE};
     const auto restoreFails = [](int code) { return Cell{code, IDS_RESTORE_FAILED}; };
     // A web reply is taken at its minimum length: one character more still passes.
     const std::array<Cell, 6> web = {kOk, UpdateFails(kResultCrcMismatch), UpdateFails(kResultWrongReply),
                                      kOk, UpdateFails(kResultNoReply),     UpdateFails(kResultReadFailed)};
 
     static const std::vector<Stage> stages = {
-        {"status read", PlayV4, "RT", 1, 4, v4Road, 0, false, false,
-         [](CComManager& link)
+        {.name = "status read",
+         .controller = PlayV4,
+         .command = "RT",
+         .road = v4Road,
+         .operation =
+             [](CComManager& link)
          {
              stPlcStatus status;
              return link.ReadStatusRT(status);
          },
-         connectionBcc},
-        {"settings read", PlayV3, "STRD01", 1, 4, v3Road, 3, false, false,
-         [](CComManager& link)
+         .cells = connectionBcc},
+        {.name = "settings read",
+         .controller = PlayV3Controller,
+         .command = "STRD01",
+         .road = v3Road,
+         .boxesBefore = 3,
+         .operation =
+             [](CComManager& link)
          {
              stPlcInfoEx info;
              return link.ReadPlcInfoEx(info);
          },
-         connection},
-        {"settings command", PlayV3, "SHRS", 1, 4, v3Road, 3, false, false,
-         [](CComManager& link) { return link.SendSHRS(); }, connection},
-        // Long replies: few pieces, so that the backup stays quick.
-        {"backup", PlayV2, "RCCL", 1, 64, v2Road, 1, false, false,
-         [](CComManager& link) { return link.BackupWLWR(); }, connectionBcc},
-        {"mode change",
-         PlayV4Running,
-         "MODSP",
-         1,
-         4,
-         {kV4Confirm, Ask(IDS_MODE_CHANGE_QUESTION, IDYES), kStart, kDone},
-         2,
-         false,
-         false,
-         [](CComManager& link) { return link.SendModeChg(); },
-         connection},
-        {"handshake", PlayV4, "FWUD", 1, 4, v4Road, 1, false, false,
-         [](CComManager& link) { return link.EnterFWUpdateMode(L"V4", L"04.40"); }, connection},
-        // The first block after the header.
-        {"image",
-         PlayV4,
-         std::string(kSimImageFrames),
-         2,
-         4,
-         v4Road,
-         2,
-         false,
-         false,
-         SendImage,
-         {NotApplicable("a one-byte acknowledgement cannot come in pieces"),
-          NotApplicable("an acknowledgement byte carries no check code"), UpdateFails(kResultWrongReply),
-          UpdateFails(kResultWrongReply), UpdateFails(kResultNoReply), UpdateFails(kResultReadFailed)}},
-        // The first poll after the restart; the read at connection is the first "STRD".
-        {"restart poll",
-         PlayV4,
-         "STRD00",
-         2,
-         4,
-         v4Road,
-         2,
-         false,
-         false,
-         [](CComManager& link)
+         .cells = connection},
+        {.name = "settings command",
+         .controller = PlayV3Controller,
+         .command = "SHRS",
+         .road = v3Road,
+         .boxesBefore = 3,
+         .operation = [](CComManager& link) { return link.SendSHRS(); },
+         .cells = connection},
+        {.name = "backup",
+         .controller = PlayV2Controller,
+         .command = "RCCL",
+         .road = v2Road,
+         .boxesBefore = 1,
+         .operation = [](CComManager& link) { return link.BackupWLWR(); },
+         .cells = connectionBcc,
+         .pieceSize = 64}, // long replies: few pieces, so that the backup stays quick
+        {.name = "mode change",
+         .controller = PlayV4Running,
+         .command = "MODSP",
+         .road = {kV4Confirm, Ask(IDS_MODE_CHANGE_QUESTION, IDYES), kStart, kDone},
+         .boxesBefore = 2,
+         .operation = [](CComManager& link) { return link.SendModeChg(); },
+         .cells = connection},
+        {.name = "handshake",
+         .controller = PlayV4,
+         .command = "FWUD",
+         .road = v4Road,
+         .boxesBefore = 1,
+         .operation = [](CComManager& link) { return link.EnterFWUpdateMode(L"V4", L"04.40"); },
+         .cells = connection},
+        {.name = "image",
+         .controller = PlayV4,
+         .command = std::string(kSimImageFrames),
+         .frame = 2, // the first block after the header
+         .road = v4Road,
+         .boxesBefore = 2,
+         .operation = SendImage,
+         .cells = {NotApplicable("a one-byte acknowledgement cannot come in pieces"),
+                   NotApplicable("an acknowledgement byte carries no check code"),
+                   UpdateFails(kResultWrongReply), UpdateFails(kResultWrongReply),
+                   UpdateFails(kResultNoReply), UpdateFails(kResultReadFailed)}},
+        {.name = "restart poll",
+         .controller = PlayV4,
+         .command = "STRD00",
+         .frame = 2, // the first poll; the read at connection is the first
+         .road = v4Road,
+         .boxesBefore = 2,
+         .operation =
+             [](CComManager& link)
          {
              stPlcStatus status;
              return AndThen(link.ReadPlcInfo(status), [&] { return link.ReadPlcInfo(status); });
          },
-         {kOk,
-          {kResultCrcMismatch, IDS_VERUP_DONE},
-          {kResultWrongReply, IDS_VERUP_DONE},
-          {kResultWrongReply, IDS_VERUP_DONE},
-          {kResultNoReply, IDS_VERUP_DONE},
-          // The cable is gone: no poll opens the port.
-          {kResultReadFailed, IDS_NO_ANSWER_AFTER_RESTART}}},
-        {"restore",
-         PlayV2,
-         "WCCL",
-         1,
-         4,
-         v2Road,
-         2,
-         true,
-         false,
-         [](CComManager& link) { return AndThen(link.BackupWLWR(), [&] { return link.RestoreWLWR(); }); },
-         {restored, restoreFails(kResultBccMismatch), restoreFails(kResultWrongReply),
-          restoreFails(kResultWrongReply), restoreFails(kResultNoReply), restoreFails(kResultReadFailed)}},
-        // Frame A of the opening exchange.
-        {"web opening", PlayV4WithWebServer, "WEBW", 1, 4, webRoad, 2, false, true, SendWebContent, web},
-        // The second data frame.
-        {"web data", PlayV4WithWebServer, "WEBW", 5, 4, webRoad, 2, false, true, SendWebContent, web},
+         .cells = {kOk,
+                   {kResultCrcMismatch, IDS_VERUP_DONE},
+                   {kResultWrongReply, IDS_VERUP_DONE},
+                   {kResultWrongReply, IDS_VERUP_DONE},
+                   {kResultNoReply, IDS_VERUP_DONE},
+                   // The cable is gone: no poll opens the port.
+                   {kResultReadFailed, IDS_NO_ANSWER_AFTER_RESTART}}},
+        {.name = "restore",
+         .controller = PlayV2Controller,
+         .command = "WCCL",
+         .road = v2Road,
+         .boxesBefore = 2,
+         .operation = [](CComManager& link)
+         { return AndThen(link.BackupWLWR(), [&] { return link.RestoreWLWR(); }); },
+         .cells = {kOk, restoreFails(kResultBccMismatch), restoreFails(kResultWrongReply),
+                   restoreFails(kResultWrongReply), restoreFails(kResultNoReply),
+                   restoreFails(kResultReadFailed)},
+         .backupKept = true},
+        {.name = "web opening",
+         .controller = PlayV4WithWebServer,
+         .command = "WEBW",
+         .frame = 1, // frame A
+         .road = webRoad,
+         .boxesBefore = 2,
+         .operation = SendWebContent,
+         .cells = web,
+         .writesWorkFile = true},
+        {.name = "web data",
+         .controller = PlayV4WithWebServer,
+         .command = "WEBW",
+         .frame = 5, // the second data frame
+         .road = webRoad,
+         .boxesBefore = 2,
+         .operation = SendWebContent,
+         .cells = web,
+         .writesWorkFile = true},
     };
     return stages;
 }
@@ -363,7 +380,6 @@ int CodeOfTheOperation(const Stage& stage, const stSimConfig& config)
     const int opened = link.OpenPort(controller.PortName());
     const int result = opened != kResultOk ? opened : stage.operation(link);
     link.ClosePort();
-    DeleteROMFile();
     return result;
 }
 
@@ -427,14 +443,13 @@ TEST_P(FaultMatrixCell, CodeBoxAndWhatIsLeft)
     for (const Box& box : boxes)
         m_ui.AnswerNext(box.Text(), box.answer);
 
+    Attach({kPort}, config);
+    CSimServer& controller = Controller();
     // The operation alone waits for the line beside the wizard, unless both want the work file.
     int code = -1;
     std::thread beside;
     if (!stage.writesWorkFile)
         beside = std::thread([&] { code = CodeOfTheOperation(stage, config); });
-
-    Attach({kPort}, config);
-    CSimServer& controller = Controller();
     Run(
         [&]
         {
@@ -495,11 +510,7 @@ TEST(FaultMatrix, Table)
     constexpr int kCellWidth = 30;
     std::ostringstream table;
     const auto cell = [&](const std::string& text, int width)
-    {
-        table << text
-              << std::string(static_cast<std::size_t>(std::max(1, width - static_cast<int>(text.size()))),
-                             ' ');
-    };
+    { table << std::left << std::setw(width) << text << ' '; };
     cell("stage", kStageWidth);
     for (const char* fault : kFaultNames)
         cell(fault, kCellWidth);
@@ -518,7 +529,9 @@ TEST(FaultMatrix, Table)
         }
         table << "\n";
     }
-    table << "n/a:\n";
+    table << "code/box: the result code of the stage's operation alone / the last box of the run;"
+             " ok: 0 and IDS_VERUP_DONE\n"
+          << "n/a:\n";
     for (const std::string& line : legend)
         table << "  " << line << "\n";
     std::cout << table.str();
