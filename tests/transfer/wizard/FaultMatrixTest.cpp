@@ -507,7 +507,7 @@ INSTANTIATE_TEST_SUITE_P(FaultMatrix, FaultMatrixCell, testing::ValuesIn(AllCell
 TEST(FaultMatrix, Table)
 {
     constexpr int kStageWidth = 18;
-    constexpr int kCellWidth = 30;
+    constexpr int kCellWidth = 31;
     std::ostringstream table;
     const auto cell = [&](const std::string& text, int width)
     { table << std::left << std::setw(width) << text << ' '; };
