@@ -29,7 +29,8 @@ struct stSimFaults
     int resizeBy = 0;               // ... by this many characters before its check code
     std::size_t silentAt = 0;       // this frame is handled but not answered
     std::size_t hangUpAt = 0;       // the line is hung up instead of answering this frame
-    std::size_t errorReplyAt = 0;   // this frame of a command is answered with an error reply
+    std::size_t errorReplyAt = 0;   // this frame is answered with an error reply (not an image step:
+                                    // see stSimUpdateConfig::wrongAcknowledgementAt)
     std::string errorReplyTo;       // command answered with an error reply: a name of SimCommandNames()
     std::string errorCode = "40";   // error code of that reply
 };

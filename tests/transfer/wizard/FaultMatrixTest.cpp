@@ -447,9 +447,9 @@ TEST_P(FaultMatrixCell, CodeBoxAndWhatIsLeft)
     CSimServer& controller = Controller();
     // The operation alone waits for the line beside the wizard, unless both want the work file.
     int code = -1;
-    std::thread beside;
+    std::jthread beside;
     if (!stage.writesWorkFile)
-        beside = std::thread([&] { code = CodeOfTheOperation(stage, config); });
+        beside = std::jthread([&] { code = CodeOfTheOperation(stage, config); });
     Run(
         [&]
         {
@@ -479,6 +479,7 @@ TEST_P(FaultMatrixCell, CodeBoxAndWhatIsLeft)
               << CellText(observed) << "\n";
 
     EXPECT_EQ(code, expected.code) << "the stage's operation alone";
+    EXPECT_EQ(m_ui.PendingAnswers(), 0U);
     ASSERT_EQ(shown.size(), boxes.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
     {
