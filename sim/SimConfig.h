@@ -8,14 +8,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr std::size_t kSimWlWords = 1024;
 inline constexpr std::size_t kSimWrWords = 2048;
+// The name under which the fault knobs count the steps of the image download (raw frames).
+inline constexpr std::string_view kSimImageFrames = "image";
 
 // Frame numbers count the frames received since the simulator started, from 1; 0 means "never".
+// With faultsIn set they count only the frames of that command instead, and the faults touch
+// nothing else.
 struct stSimFaults
 {
+    std::string faultsIn;           // a name of SimCommandNames(), or kSimImageFrames; empty: every frame
     std::size_t pieceSize = 0;      // each reply goes out in pieces of this many bytes; 0: in one write
     int pieceGapMs = 0;             // pause between two pieces
     std::size_t corruptCheckAt = 0; // the reply to this frame carries a wrong check code
@@ -23,6 +29,8 @@ struct stSimFaults
     int resizeBy = 0;               // ... by this many characters before its check code
     std::size_t silentAt = 0;       // this frame is handled but not answered
     std::size_t hangUpAt = 0;       // the line is hung up instead of answering this frame
+    std::size_t errorReplyAt = 0;   // this frame is answered with an error reply (not an image step:
+                                    // see stSimUpdateConfig::wrongAcknowledgementAt)
     std::string errorReplyTo;       // command answered with an error reply: a name of SimCommandNames()
     std::string errorCode = "40";   // error code of that reply
 };

@@ -3,6 +3,8 @@
 
 #include "sim/SimCommands.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -77,7 +79,7 @@ void CSimController::EndExchange()
 
 void CSimController::HangUpAtNextFrame()
 {
-    m_config.faults.hangUpAt = m_state.frames + 1;
+    m_state.hangUpAtNextFrame = true;
 }
 
 void CSimController::ExpectRaw(std::size_t count, SimHandler handler)
@@ -86,23 +88,51 @@ void CSimController::ExpectRaw(std::size_t count, SimHandler handler)
     m_state.rawHandler = handler;
 }
 
+std::string CSimController::CommandOf(const stSplitFrame& split) const
+{
+    if (split.raw)
+    {
+        return std::string(kSimImageFrames);
+    }
+    const stSimFrame frame = ParseSimFrame(split.bytes);
+    if (!frame.problem.empty())
+    {
+        return {};
+    }
+    if (frame.command)
+    {
+        const stSimCommand* command = FindCommand(frame);
+        return command != nullptr ? std::string(command->name) : std::string();
+    }
+    return m_state.exchange && m_state.exchange->family == frame.family ? m_state.exchange->name
+                                                                        : std::string();
+}
+
 std::vector<stSimAction> CSimController::HandleFrame(const stSplitFrame& split)
 {
     const std::size_t number = ++m_state.frames;
     const stSimFaults& faults = m_config.faults;
     m_transcript.Add(SimEntryKind::Received, number, split.bytes);
+    if (faults.faultsIn.empty())
+    {
+        m_faultFrame = number;
+    }
+    else
+    {
+        m_faultFrame = CommandOf(split) == faults.faultsIn ? ++m_state.framesOfFaults : 0;
+    }
     if (SimRestarting(*this))
     {
         return {};
     }
-    if (number == faults.hangUpAt)
+    if (std::exchange(m_state.hangUpAtNextFrame, false) || FaultAt(faults.hangUpAt))
     {
         Note("hangs up (fault)");
         m_state.hungUp = true;
-        return {{true, {}}};
+        return {{true, {}, false}};
     }
     SimAnswer answer = Answer(split);
-    if (number == faults.silentAt)
+    if (FaultAt(faults.silentAt))
     {
         Note("stays silent (fault)");
         return {};
@@ -113,7 +143,7 @@ std::vector<stSimAction> CSimController::HandleFrame(const stSplitFrame& split)
     }
     std::string bytes = ApplyReplyFaults(std::move(*answer));
     m_transcript.Add(SimEntryKind::Sent, number, bytes);
-    return {{false, std::move(bytes)}};
+    return {{false, std::move(bytes), m_faultFrame != 0}};
 }
 
 SimAnswer CSimController::Answer(const stSplitFrame& split)
@@ -163,7 +193,7 @@ SimAnswer CSimController::AnswerCommand(const stSimFrame& frame)
         return Reject(frame, command->echo, kSimErrorOutOfOrder,
                       "\"" + std::string(command->name) + "\" is a single frame but continues");
     }
-    if (command->name == m_config.faults.errorReplyTo)
+    if (command->name == m_config.faults.errorReplyTo || FaultAt(m_config.faults.errorReplyAt))
     {
         Note("error reply (fault)");
         return SimErrorReply(frame, command->echo, m_config.faults.errorCode);
@@ -178,7 +208,7 @@ SimAnswer CSimController::AnswerContinuation(const stSimFrame& frame)
         return Reject(frame, {}, kSimErrorOutOfOrder, "continuation frame with no command in progress");
     }
     const stSimExchange exchange = *m_state.exchange;
-    if (exchange.name == m_config.faults.errorReplyTo)
+    if (exchange.name == m_config.faults.errorReplyTo || FaultAt(m_config.faults.errorReplyAt))
     {
         Note("error reply (fault)");
         EndExchange();
@@ -190,12 +220,12 @@ SimAnswer CSimController::AnswerContinuation(const stSimFrame& frame)
 std::string CSimController::ApplyReplyFaults(stSimReply reply)
 {
     const stSimFaults& faults = m_config.faults;
-    if (m_state.frames == faults.resizeReplyAt)
+    if (FaultAt(faults.resizeReplyAt))
     {
         Note("reply resized by " + std::to_string(faults.resizeBy) + " (fault)");
         ResizeSimReply(reply, faults.resizeBy);
     }
-    if (m_state.frames == faults.corruptCheckAt)
+    if (FaultAt(faults.corruptCheckAt))
     {
         Note("check code corrupted (fault)");
         return CorruptSimCheckCode(reply);

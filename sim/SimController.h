@@ -17,6 +17,7 @@ struct stSimAction
 {
     bool hangUp;       // close the line; nothing follows
     std::string bytes; // otherwise: send these
+    bool inPieces;     // the piece knobs apply to these bytes
 };
 
 class CSimController
@@ -47,6 +48,10 @@ class CSimController
 
   private:
     std::vector<stSimAction> HandleFrame(const stSplitFrame& split);
+    // The command a frame belongs to (kSimImageFrames for a raw one); empty when none.
+    std::string CommandOf(const stSplitFrame& split) const;
+    // Whether a frame-numbered fault knob points at the frame being handled.
+    bool FaultAt(std::size_t knob) const { return knob != 0 && knob == m_faultFrame; }
     SimAnswer Answer(const stSplitFrame& split);
     SimAnswer AnswerCommand(const stSimFrame& frame);
     SimAnswer AnswerContinuation(const stSimFrame& frame);
@@ -56,4 +61,5 @@ class CSimController
     CSimTranscript& m_transcript;
     CFrameSplitter m_splitter;
     stSimState m_state;
+    std::size_t m_faultFrame = 0; // the frame being handled, as the fault knobs count; 0: none
 };

@@ -66,6 +66,20 @@ Setter Integer(int stSimFaults::*field)
     { return ReadNumber(value, options.config.faults.*field); };
 }
 
+// One of the names in `names` (separated by blanks).
+Setter CommandName(std::string stSimFaults::*field, std::string names)
+{
+    return [field, names = " " + names + " "](stSimOptions& options, const std::string& value) -> std::string
+    {
+        if (value.empty() || names.find(" " + value + " ") == std::string::npos)
+        {
+            return "unknown command name: " + value;
+        }
+        options.config.faults.*field = value;
+        return {};
+    };
+}
+
 Setter Challenge(std::optional<std::uint16_t> stSimWebConfig::*field)
 {
     return [field](stSimOptions& options, const std::string& value) -> std::string
@@ -143,6 +157,8 @@ const std::vector<stFlag>& Flags()
          WordsFromFile(&stSimConfig::wl, kSimWlWords)},
         {"--wr-file", "PATH", "WR0-WR2047 from a file of hex words (default: a pattern)",
          WordsFromFile(&stSimConfig::wr, kSimWrWords)},
+        {"--faults-in", "NAME", "count the frames of the fault flags in this command only (or image)",
+         CommandName(&stSimFaults::faultsIn, SimCommandNames() + " " + std::string(kSimImageFrames))},
         {"--piece-size", "N", "send every reply in pieces of N bytes", Count(&stSimFaults::pieceSize)},
         {"--piece-gap-ms", "M", "pause M ms between two pieces", Integer(&stSimFaults::pieceGapMs)},
         {"--corrupt-check-at", "K", "wrong check code in the reply to frame K",
@@ -153,17 +169,9 @@ const std::vector<stFlag>& Flags()
          Integer(&stSimFaults::resizeBy)},
         {"--silent-at", "K", "no reply to frame K", Count(&stSimFaults::silentAt)},
         {"--hang-up-at", "K", "hang up the line instead of answering frame K", Count(&stSimFaults::hangUpAt)},
+        {"--error-reply-at", "K", "answer frame K with an error reply", Count(&stSimFaults::errorReplyAt)},
         {"--error-reply-to", "NAME", "answer this command with an error reply",
-         [](stSimOptions& options, const std::string& value) -> std::string
-         {
-             const std::string names = " " + SimCommandNames() + " ";
-             if (value.empty() || names.find(" " + value + " ") == std::string::npos)
-             {
-                 return "unknown command name: " + value;
-             }
-             options.config.faults.errorReplyTo = value;
-             return {};
-         }},
+         CommandName(&stSimFaults::errorReplyTo, SimCommandNames())},
         {"--error-code", "XX", "error code of that reply (default 40)",
          [](stSimOptions& options, const std::string& value) -> std::string
          {

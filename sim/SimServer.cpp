@@ -123,7 +123,7 @@ bool CSimServer::Perform(const std::vector<stSimAction>& actions)
             }
             return false;
         }
-        if (!SendInPieces(action.bytes))
+        if (!Send(action))
         {
             // Nobody takes the reply; the tool's next transaction discards what is left of it.
             m_transcript.Add(SimEntryKind::Note, State().frames, "reply could not be written whole");
@@ -132,10 +132,11 @@ bool CSimServer::Perform(const std::vector<stSimAction>& actions)
     return true;
 }
 
-bool CSimServer::SendInPieces(const std::string& bytes)
+bool CSimServer::Send(const stSimAction& action)
 {
+    const std::string& bytes = action.bytes;
     const stSimFaults faults = Config().faults;
-    const std::size_t pieceSize = faults.pieceSize > 0 ? faults.pieceSize : bytes.size();
+    const std::size_t pieceSize = action.inPieces && faults.pieceSize > 0 ? faults.pieceSize : bytes.size();
     for (std::size_t at = 0; at < bytes.size(); at += pieceSize)
     {
         if (at > 0 && faults.pieceGapMs > 0)

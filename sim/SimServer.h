@@ -49,7 +49,7 @@ class CSimServer
     void Serve();
     // False once the line has been hung up.
     bool Perform(const std::vector<stSimAction>& actions);
-    bool SendInPieces(const std::string& bytes);
+    bool Send(const stSimAction& action);
     void CloseLine();
 
     CPseudoTerminal m_pty;

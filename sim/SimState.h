@@ -53,5 +53,7 @@ struct stSimState
     stSimMemoryState memory;
     stSimUpdateState update;
     stSimWebState web;
+    std::size_t framesOfFaults = 0; // frames of the command the faults are aimed at (faultsIn)
+    bool hangUpAtNextFrame = false;
     bool hungUp = false;
 };

@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -326,6 +328,26 @@ TEST_F(SimControllerTest, NewCommandAbandonsAReadInProgress)
                                                                           {Violation, 3},
                                                                           {Sent, 3}}));
     EXPECT_EQ(m_transcript.Texts(SimEntryKind::Note), std::vector<std::string>{"\"RT\" abandons \"RCCL\""});
+}
+
+// Aimed at one command, the frame-numbered knobs count only its frames, continuations included,
+// and every other frame is answered as usual and in one piece.
+TEST_F(SimControllerTest, FaultsAimedAtACommandCountOnlyItsFrames)
+{
+    stSimFaults& faults = m_controller.Config().faults;
+    faults.faultsIn = "RCCL";
+    faults.pieceSize = 4;
+    faults.silentAt = 2;
+    faults.errorReplyAt = 3;
+    std::vector<std::pair<std::size_t, bool>> replies; // length and whether it goes in pieces
+    for (const char* frame : {"%EE#RT00\r", "<EE#RCCL0000102301\r", "<EE3C&\r", "<EE3C&\r", "%EE#RT00\r"})
+    {
+        for (const stSimAction& action : m_controller.Receive(frame))
+            replies.emplace_back(action.bytes.size(), action.inPieces);
+    }
+
+    EXPECT_EQ(replies, (std::vector<std::pair<std::size_t, bool>>{
+                           {25, false}, {2046, true}, {WithBcc("<EE!40").size(), true}, {25, false}}));
 }
 
 // Binary data goes to the handler that asked for it, whatever bytes it holds.

@@ -10,10 +10,27 @@ namespace
 
 TEST(SimOptionsTest, FlagsFillTheConfiguration)
 {
-    const stSimOptionsResult parsed =
-        ParseSimOptions({"--plc-type", "09", "--unit-type=00", "--run-flag", "1", "--strd-error42", "0001",
-                         "--piece-size", "64", "--piece-gap-ms=3", "--resize-reply-at", "5", "--resize-by",
-                         "-1", "--error-reply-to", "WCCR", "--transcript"});
+    const stSimOptionsResult parsed = ParseSimOptions({"--plc-type",
+                                                       "09",
+                                                       "--unit-type=00",
+                                                       "--run-flag",
+                                                       "1",
+                                                       "--strd-error42",
+                                                       "0001",
+                                                       "--piece-size",
+                                                       "64",
+                                                       "--piece-gap-ms=3",
+                                                       "--resize-reply-at",
+                                                       "5",
+                                                       "--resize-by",
+                                                       "-1",
+                                                       "--error-reply-to",
+                                                       "WCCR",
+                                                       "--faults-in",
+                                                       "image",
+                                                       "--error-reply-at",
+                                                       "2",
+                                                       "--transcript"});
 
     ASSERT_TRUE(parsed.options) << parsed.error;
     const stSimConfig& config = parsed.options->config;
@@ -27,6 +44,8 @@ TEST(SimOptionsTest, FlagsFillTheConfiguration)
     EXPECT_EQ(config.faults.resizeReplyAt, 5U);
     EXPECT_EQ(config.faults.resizeBy, -1);
     EXPECT_EQ(config.faults.errorReplyTo, "WCCR");
+    EXPECT_EQ(config.faults.faultsIn, "image");
+    EXPECT_EQ(config.faults.errorReplyAt, 2U);
     EXPECT_TRUE(parsed.options->transcript);
     EXPECT_FALSE(parsed.options->fd);
 }

@@ -147,6 +147,16 @@ struct MockSerialTestbed::Testbed
     }
 
     void Add(const MockSerialDevice& device);
+    // The preload connects to a node's ioctl handler before every open of the node, and keeps that
+    // connection when the open fails: a node that is gone must lose its handler, or the opens the
+    // code under test keeps trying fill the preload's table of descriptors.
+    void DetachIoctl(const std::string& nodeName)
+    {
+        umockdev_testbed_detach_ioctl(bed, ("/dev/" + nodeName).c_str(), nullptr);
+        gchar* root = umockdev_testbed_get_root_dir(bed);
+        unlink((std::string(root) + "/ioctl/_default").c_str());
+        g_free(root);
+    }
 };
 
 MockSerialTestbed::MockSerialTestbed(const std::vector<MockSerialDevice>& devices)
@@ -201,9 +211,18 @@ void MockSerialTestbed::Unplug(const std::string& nodeName)
                                      [&](const Testbed::Added& added) { return added.nodeName == nodeName; });
     if (device == devices.end())
         throw std::runtime_error("no mocked serial device " + nodeName);
+    // The line goes with the cable: whoever still has the port open sees it hung up. The master's
+    // descriptor stays valid for the testbed, which closes it at the end.
+    const int master = MasterFd(nodeName);
     umockdev_testbed_uevent(testbed_->bed, device->ttyPath.c_str(), "remove");
     umockdev_testbed_remove_device(testbed_->bed, device->ttyPath.c_str());
+    testbed_->DetachIoctl(nodeName);
     close(device->heldTerminalSide);
+    const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (master >= 0 && nothing >= 0)
+        dup2(nothing, master);
+    if (nothing >= 0)
+        close(nothing);
     devices.erase(device);
 }
 
@@ -214,6 +233,7 @@ void MockSerialTestbed::RemoveNode(const std::string& nodeName)
     g_free(root);
     if (unlink(node.c_str()) != 0)
         throw std::runtime_error("cannot remove the node of " + nodeName);
+    testbed_->DetachIoctl(nodeName);
 }
 
 MockSerialTestbed::~MockSerialTestbed() = default;

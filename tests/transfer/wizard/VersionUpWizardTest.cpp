@@ -4,10 +4,10 @@
 #include "comm/RestoreLinkAreas.h"
 #include "comm/ResultCodes.h"
 #include "frame/ResourceIds.h"
-#include "platform/res/StringResource.h"
 #include "sim/SimPresets.h"
 #include "tests/pages/ConnectionFixture.h"
 #include "tests/transfer/wizard/UpdateWatch.h"
+#include "tests/transfer/wizard/WizardBoxes.h"
 #include "transfer/RomFile.h"
 
 #include <algorithm>
@@ -20,46 +20,7 @@
 namespace
 {
 
-constexpr UINT kError = MB_OK | MB_ICONEXCLAMATION;
-constexpr UINT kQuestion = MB_YESNO | MB_ICONEXCLAMATION;
-constexpr UINT kV3Question = MB_YESNO | MB_ICONINFORMATION;
-constexpr UINT kConfirmation = MB_OKCANCEL | MB_ICONINFORMATION;
-constexpr UINT kRetry = MB_RETRYCANCEL | MB_ICONEXCLAMATION;
-constexpr UINT kNotice = MB_OK | MB_ICONINFORMATION;
-
 const ControllerPort kPort{"ttyUSB0", "Korvantis E Series PLC"};
-
-// A message box, the page that shows it and the user's answer.
-struct Box
-{
-    UINT text;
-    std::vector<std::wstring> args; // for the texts that are formats
-    UINT caption;
-    UINT style;
-    int answer;
-    int page;
-
-    std::wstring Text() const { return args.empty() ? LoadStringW(text) : LoadFormattedString(text, args); }
-};
-
-// The connection procedure's confirmation of model, current and target version.
-Box Confirm(const wchar_t* model, const wchar_t* current, const wchar_t* target, int answer = IDOK)
-{
-    return {IDS_CONNECT_CONFIRM, {model, current, target}, IDS_QUESTION_CAPTION, kConfirmation, answer,
-            IDD_CONNECT_DLG};
-}
-
-// One of the connection procedure's questions.
-Box Ask(UINT text, int answer)
-{
-    return {text, {}, IDS_QUESTION_CAPTION, kQuestion, answer, IDD_CONNECT_DLG};
-}
-
-// A box of the version-up page.
-Box VersionUp(UINT text, UINT caption, UINT style, int answer = IDOK)
-{
-    return {text, {}, caption, style, answer, IDD_VERUP_DLG};
-}
 
 // What the run left behind, for the row's own checks.
 struct Outcome
@@ -253,21 +214,7 @@ TEST_P(VersionUpRun, FromTheFirstPageToTheLast)
 const std::vector<int> kAllPages = {8501, 8502, 8503, 8504, 8505};
 const std::vector<int> kPagesWithoutModeCheck = {8501, 8502, 8504, 8505};
 const std::vector<int> kPagesUpToVersionUp = {8501, 8502, 8503, 8504};
-const Box kStart = VersionUp(IDS_VERUP_CONFIRM, IDS_QUESTION_CAPTION, kQuestion, IDYES);
-const Box kDone = VersionUp(IDS_VERUP_DONE, IDS_VERUP_DONE_CAPTION, kNotice);
-const Box kFailed = VersionUp(IDS_VERUP_FAILED, IDS_VERUP_FAILED_CAPTION, kError);
-const Box kV4Confirm = Confirm(L"K200", L"4.30", L"4.40");
-const Box kV4WebConfirm = Confirm(L"K30E", L"4.30", L"4.40");
-const std::vector<Box> kV3Questions = {
-    {IDS_V3_QUESTION, {L"3.50"}, IDS_QUESTION_CAPTION, kV3Question, IDYES, IDD_CONNECT_DLG},
-    Confirm(L"K200", L"3.21", L"3.50"),
-    Ask(IDS_SETTINGS_QUESTION, IDYES)};
 constexpr int kWebBlocks = 23; // the test payload's web archive: 90,024 characters of text
-
-Box NoAnswer(int answer)
-{
-    return VersionUp(IDS_NO_ANSWER_AFTER_RESTART, IDS_NO_ANSWER_AFTER_RESTART_CAPTION, kRetry, answer);
-}
 
 std::vector<UpdateRow> Rows()
 {
