@@ -43,14 +43,14 @@ bool TraceRequested()
     return value != nullptr && std::string_view(value) == "1";
 }
 
-// "20261213-071320.123456-4711": the wall-clock time to the microsecond, so that names sort in
-// the order the runs started, and the process.
+// "20261213-071320.123456-4711": the time (UTC) to the microsecond, so that names sort in the
+// order the runs started, and the process.
 std::string RunStem()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm parts{};
-    localtime_r(&now.tv_sec, &parts);
+    gmtime_r(&now.tv_sec, &parts);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
     char micro[32];
