@@ -29,6 +29,7 @@ int RestoreLinkAreas(const std::string& file, const std::string& port)
     std::fprintf(result == kResultOk ? stdout : stderr, "%s\n", message.c_str());
     return result == kResultOk ? 0 : 1;
 }
+
 // Notes the exit status as the session log's last line.
 int Ended(int status)
 {

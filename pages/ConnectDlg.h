@@ -90,11 +90,11 @@ class CConnectDlg : public CDialogEx
     // A box owned by the page with texts from the string table, the text formatted with `args` when
     // there are any; its answer.
     int ShowMessage(UINT textId, UINT captionId, UINT style, const std::vector<std::wstring>& args = {});
+    // The description listed for `port`; empty when it is not listed.
+    std::wstring DescriptionOf(const std::wstring& port) const;
     // Stops the timer and shows an error box; the procedure's result then is 0.
     int Fail(UINT textId, UINT captionId);
     // Stops the timer and asks; true (with the timer running again) when the answer goes on.
-    // The description listed for `port`; empty when it is not listed.
-    std::wstring DescriptionOf(const std::wstring& port) const;
     bool Ask(UINT textId, UINT style, int goOn, const std::vector<std::wstring>& args = {});
     // One step on the port: open, `call`, close, whatever the call's result. The step's result is
     // the call's, or the open's when the port cannot be opened.

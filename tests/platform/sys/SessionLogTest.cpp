@@ -118,7 +118,7 @@ TEST_F(SessionLogTest, KeepsTheNewestRunsAndLeavesOtherFilesAlone)
 
 TEST_F(SessionLogTest, EachRunHasAnOwnerOnlyFileInAPrivateFolderWithLinesInOrder)
 {
-    // A wide umask must not make the log readable by others, nor a narrow one unreadable by its owner.
+    // A umask that leaves every permission must not make the log or its folders open to others.
     const mode_t oldMask = umask(0);
     StartSessionLog("tester 9.9");
     umask(oldMask);
