@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -376,11 +376,10 @@ TEST_P(LoggedRestoreRun, LogsTheRunOrSaysWhyNot)
     std::ifstream file(files[0]);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const std::string time = "[0-9]+\\.[0-9]{3} ";
-    EXPECT_TRUE(std::regex_match(
-        text, std::regex(time + "start Rz4Cpu_V0440_VupTool " + RZ4_VERSION + " restore-link-areas library " +
-                         RZ4_VERSION + " pid [0-9]+\n" + time +
-                         "open /dev/rz4-no-such-port result 100 missing\n" + time + "end 1\n")))
-        << text;
+    EXPECT_THAT(text,
+                testing::MatchesRegex(time + "start Rz4Cpu_V0440_VupTool " + RZ4_VERSION +
+                                      " restore-link-areas library " + RZ4_VERSION + " pid [0-9]+\n" + time +
+                                      "open /dev/rz4-no-such-port result 100 missing\n" + time + "end 1\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(StateFolder, LoggedRestoreRun, testing::Bool(),

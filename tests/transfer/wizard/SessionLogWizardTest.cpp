@@ -12,8 +12,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <gmock/gmock.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -24,7 +25,14 @@ const ControllerPort kPort{"ttyUSB0", "Korvantis E Series PLC"};
 // `text` as a pattern that matches just it.
 std::string Escaped(const std::string& text)
 {
-    return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    std::string escaped;
+    for (const char ch : text)
+    {
+        if (std::string_view(".^$|()[]{}*+?\\").find(ch) != std::string_view::npos)
+            escaped += '\\';
+        escaped += ch;
+    }
+    return escaped;
 }
 
 // The line of a box: its text id, its caption as the log quotes it, then its quoted text, which
@@ -57,7 +65,7 @@ class SessionLogWizard : public ConnectionTest
         std::vector<std::string> events;
         for (std::string line; std::getline(file, line);)
         {
-            EXPECT_TRUE(std::regex_match(line, std::regex("[0-9]+\\.[0-9]{3} [a-z]+( .*)?"))) << line;
+            EXPECT_THAT(line, testing::MatchesRegex("[0-9]+\\.[0-9]{3} [a-z]+( .*)?"));
             events.push_back(line.substr(line.find(' ') + 1));
         }
         return events;
@@ -70,9 +78,9 @@ void ExpectInOrder(const std::vector<std::string>& events, const std::vector<std
     auto at = events.begin();
     for (const std::string& pattern : patterns)
     {
-        const std::regex wanted(pattern);
         at = std::find_if(at, events.end(),
-                          [&](const std::string& event) { return std::regex_match(event, wanted); });
+                          [&](const std::string& event)
+                          { return testing::Value(event, testing::MatchesRegex(pattern)); });
         ASSERT_NE(at, events.end()) << "no line " << pattern << " where expected, in:\n"
                                     << testing::PrintToString(events);
         ++at;
