@@ -4,7 +4,6 @@
 // acknowledgement byte after each. Each round switches a fresh simulator into update mode for
 // each method and times the two downloads back to back, so that load from elsewhere falls on
 // both alike; the figure is the ratio of their median times (goal: at most 1.05).
-#include "bench/BenchSessionLog.h"
 #include "bench/BenchTiming.h"
 #include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
@@ -97,7 +96,6 @@ double TimeDownload(std::size_t blocks, const std::function<bool(CComManager&)>&
 
 int main()
 {
-    const BenchSessionLog log;
     const stImage image = EmbeddedV4Image();
     if (image.bytes == nullptr || (image.size - kHeaderSize) % kBlockSize != 0)
     {

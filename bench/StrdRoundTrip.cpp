@@ -3,7 +3,6 @@
 // knows the reply's length. Both run in many short alternating batches in one run, so that load
 // from elsewhere falls on both alike; the figure is the ratio of their median batch times
 // (goal: at most 1.05).
-#include "bench/BenchSessionLog.h"
 #include "bench/BenchTiming.h"
 #include "comm/CheckCodes.h"
 #include "comm/ComManager.h"
@@ -95,7 +94,6 @@ template <typename Transact> double TimeBatch(Transact transact)
 
 int main()
 {
-    const BenchSessionLog log;
     CPseudoTerminal pty;
     CComManager manager;
     if (!pty.Open() || manager.OpenPort(pty.PortName()) != kResultOk)

@@ -10,7 +10,6 @@
 // pinned to one processor where it may be, so that the two ends of the line (threads of this
 // process) hand the line back and forth the same way in every round. Writing the work file is
 // timed on its own.
-#include "bench/BenchSessionLog.h"
 #include "bench/BenchTiming.h"
 #include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
@@ -145,7 +144,6 @@ bool PinToOneProcessor()
 
 int main()
 {
-    const BenchSessionLog log;
     const bool pinned = PinToOneProcessor();
     const stArchive archive = EmbeddedArchive();
     if (archive.bytes == nullptr)

@@ -17,34 +17,52 @@ bool IsText(std::string_view bytes)
                        [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\r' || ch == '\n'; });
 }
 
-std::string ResultText(int result, const std::string& reason)
+void AppendResult(std::string& details, int result, const std::string& reason)
 {
-    return "result " + std::to_string(result) + (reason.empty() ? std::string() : " " + reason);
+    details += " result ";
+    details += std::to_string(result);
+    if (!reason.empty())
+    {
+        details += ' ';
+        details += reason;
+    }
+}
+
+// "<length> <bytes>": how a frame's line begins.
+std::string FrameDetails(std::string_view bytes)
+{
+    std::string details = std::to_string(bytes.size());
+    if (!bytes.empty())
+    {
+        details += ' ';
+        details += LoggedBytes(bytes);
+    }
+    return details;
 }
 
 // Why a reply ended where it did, when not at its terminator or its expected length.
 std::string ReplyEnding(const SerialReplyResult& reply)
 {
-    const std::string bytes = std::to_string(reply.length) + " bytes";
+    const auto bytes = [&] { return std::to_string(reply.length) + " bytes"; };
     switch (reply.status)
     {
     case SerialReplyStatus::NoReply:
         return "no reply";
     case SerialReplyStatus::HungUp:
-        return "line hung up after " + bytes;
+        return "line hung up after " + bytes();
     case SerialReplyStatus::Failed:
-        return "read failed after " + bytes;
+        return "read failed after " + bytes();
     case SerialReplyStatus::Received:
         break;
     }
     switch (reply.ending)
     {
     case ReplyStep::CutByQuietGap:
-        return "cut after " + bytes + " (line quiet)";
+        return "cut after " + bytes() + " (line quiet)";
     case ReplyStep::CutByReplyLimit:
-        return "cut after " + bytes + " (reply time over)";
+        return "cut after " + bytes() + " (reply time over)";
     case ReplyStep::CutByCapacity:
-        return "cut after " + bytes + " (buffer full)";
+        return "cut after " + bytes() + " (buffer full)";
     case ReplyStep::WaitForMore:
     case ReplyStep::CompleteByTerminator:
     case ReplyStep::CompleteByLength:
@@ -69,9 +87,11 @@ void LogPortOpen(const std::wstring& path, const SerialOpenResult& opened, int r
 {
     if (!SessionLogActive())
         return;
-    const std::string reason =
-        opened.status == SerialOpenStatus::Opened ? std::string() : SerialOpenErrorText(opened.error);
-    LogSession("open", WideToUtf8(path) + " " + ResultText(result, reason));
+    std::string details = WideToUtf8(path);
+    AppendResult(details, result,
+                 opened.status == SerialOpenStatus::Opened ? std::string()
+                                                           : SerialOpenErrorText(opened.error));
+    LogSession("open", details);
 }
 
 void LogSent(std::string_view bytes, const SerialWriteResult& written, int result)
@@ -84,17 +104,21 @@ void LogSent(std::string_view bytes, const SerialWriteResult& written, int resul
     else if (written.error != 0)
         reason = std::string(std::strerror(written.error)) + " after " + std::to_string(written.transferred) +
                  " bytes";
-    LogSession("tx",
-               std::to_string(bytes.size()) + " " + LoggedBytes(bytes) + " " + ResultText(result, reason));
+    std::string details = FrameDetails(bytes);
+    AppendResult(details, result, reason);
+    LogSessionFrame("tx", details);
 }
 
 void LogReceived(std::string_view bytes, const SerialReplyResult& reply, int result)
 {
     if (!SessionLogActive())
         return;
-    std::string details = std::to_string(bytes.size());
-    if (!bytes.empty())
-        details += " " + LoggedBytes(bytes);
-    const std::string ending = ReplyEnding(reply);
-    LogSession("rx", details + (ending.empty() ? "" : " " + ending) + " " + ResultText(result, {}));
+    std::string details = FrameDetails(bytes);
+    if (const std::string ending = ReplyEnding(reply); !ending.empty())
+    {
+        details += ' ';
+        details += ending;
+    }
+    AppendResult(details, result, {});
+    LogSessionFrame("rx", details);
 }

@@ -3,6 +3,7 @@
 #include "platform/sys/UserFolders.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -21,14 +22,27 @@ namespace
 
 constexpr std::string_view kLogExtension = ".log";
 constexpr std::string_view kTracePrefix = "rz4-log: ";
+// Lines that may wait go out once this much is held, or once the first of them is this old.
+constexpr std::size_t kHeldBytesLimit = 16 * 1024;
+constexpr std::chrono::milliseconds kHeldTimeLimit{1000};
+
+using LogClock = std::chrono::steady_clock;
 
 struct RunningLog
 {
+    // A program that ends by exit() still writes what is held.
+    ~RunningLog();
+
     std::mutex lock;
     int fd = -1;
     bool trace = false;
     std::string path;
-    std::chrono::steady_clock::time_point start;
+    LogClock::time_point start;
+    std::string held; // lines not written to the file yet
+    LogClock::time_point heldSince;
+    // Lines go to a file or to standard error; read without the lock, so that callers can skip
+    // building lines nobody takes.
+    std::atomic<bool> active = false;
 };
 
 RunningLog& Log()
@@ -116,9 +130,61 @@ void WriteAll(int fd, std::string_view text)
 void CloseFile(RunningLog& log)
 {
     if (log.fd >= 0)
+    {
+        WriteAll(log.fd, log.held);
         close(log.fd);
+    }
     log.fd = -1;
     log.path.clear();
+    log.held.clear();
+}
+
+RunningLog::~RunningLog()
+{
+    CloseFile(*this);
+}
+
+// Appends "12.345 tx 9 ...", the time and the event, with its line end.
+void AppendLine(std::string& out, LogClock::duration sinceStart, std::string_view kind,
+                std::string_view details)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
+    const long long fraction = ms % 1000;
+    out += std::to_string(ms / 1000);
+    out += '.';
+    out += static_cast<char>('0' + fraction / 100);
+    out += static_cast<char>('0' + fraction / 10 % 10);
+    out += static_cast<char>('0' + fraction % 10);
+    out += ' ';
+    out += kind;
+    if (!details.empty())
+    {
+        out += ' ';
+        out += details;
+    }
+    out += '\n';
+}
+
+// Adds the line to the file, at once or, when it may wait, with the lines held before it.
+void AddLine(RunningLog& log, std::string_view kind, std::string_view details, bool mayWait)
+{
+    const LogClock::time_point now = LogClock::now();
+    if (log.trace)
+    {
+        std::string line(kTracePrefix);
+        AppendLine(line, now - log.start, kind, details);
+        WriteAll(STDERR_FILENO, line);
+    }
+    if (log.fd < 0)
+        return;
+    if (log.held.empty())
+        log.heldSince = now;
+    AppendLine(log.held, now - log.start, kind, details);
+    if (!mayWait || log.held.size() >= kHeldBytesLimit || now - log.heldSince >= kHeldTimeLimit)
+    {
+        WriteAll(log.fd, log.held);
+        log.held.clear();
+    }
 }
 
 } // namespace
@@ -131,7 +197,8 @@ std::string StartSessionLogIn(const std::string& folder, std::size_t kept)
         const std::lock_guard<std::mutex> guard(log.lock);
         CloseFile(log);
         log.trace = TraceRequested();
-        log.start = std::chrono::steady_clock::now();
+        log.active = log.trace;
+        log.start = LogClock::now();
         if (folder.empty())
             return {};
         std::string path;
@@ -140,6 +207,7 @@ std::string StartSessionLogIn(const std::string& folder, std::size_t kept)
             log.path = path;
         else
             CloseFile(log);
+        log.active = log.fd >= 0 || log.trace;
     }
     if (problem.empty())
         PruneLogs(folder, SessionLogPath(), kept);
@@ -164,6 +232,7 @@ void StopSessionLog()
     const std::lock_guard<std::mutex> guard(log.lock);
     CloseFile(log);
     log.trace = false;
+    log.active = false;
 }
 
 std::string SessionLogPath()
@@ -175,39 +244,28 @@ std::string SessionLogPath()
 
 bool SessionLogActive()
 {
-    RunningLog& log = Log();
-    const std::lock_guard<std::mutex> guard(log.lock);
-    return log.fd >= 0 || log.trace;
+    return Log().active;
 }
 
 void LogSession(std::string_view kind, std::string_view details)
 {
     RunningLog& log = Log();
     const std::lock_guard<std::mutex> guard(log.lock);
-    if (log.fd < 0 && !log.trace)
-        return;
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - log.start);
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%lld.%03lld ", static_cast<long long>(elapsed.count() / 1000),
-                  static_cast<long long>(elapsed.count() % 1000));
-    std::string line = seconds;
-    line.append(kind);
-    if (!details.empty())
-    {
-        line += ' ';
-        line.append(details);
-    }
-    line += '\n';
-    if (log.fd >= 0)
-        WriteAll(log.fd, line);
-    if (log.trace)
-        WriteAll(STDERR_FILENO, std::string(kTracePrefix) + line);
+    AddLine(log, kind, details, false);
+}
+
+void LogSessionFrame(std::string_view kind, std::string_view details)
+{
+    RunningLog& log = Log();
+    const std::lock_guard<std::mutex> guard(log.lock);
+    AddLine(log, kind, details, true);
 }
 
 std::string QuotedLogText(std::string_view text)
 {
-    std::string quoted = "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
     for (const char ch : text)
     {
         const auto byte = static_cast<unsigned char>(ch);

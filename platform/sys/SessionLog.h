@@ -29,8 +29,13 @@ std::string SessionLogPath();
 // True while lines go somewhere (a file, standard error); callers may skip building details.
 bool SessionLogActive();
 
-// Appends one line.
+// Appends one line; it is in the file when this returns, with every line before it.
 void LogSession(std::string_view kind, std::string_view details);
+// Appends one of the many lines of the frames on the line. So that logging does not slow the
+// transfer, it may wait in memory with others and reach the file with the next line of
+// LogSession, once 16 KiB are waiting, once the first waiting line is a second old, or when the log
+// ends. Standard error gets it at once.
+void LogSessionFrame(std::string_view kind, std::string_view details);
 
 // `text` in double quotes, with quote, backslash and control bytes escaped ("\r", "\n", "\t",
 // "\x1B"), so that one event stays one line.

@@ -122,19 +122,26 @@ TEST_F(SessionLogTest, EachRunHasAnOwnerOnlyFileInAPrivateFolderWithLinesInOrder
     const mode_t oldMask = umask(0);
     StartSessionLog("tester 9.9");
     umask(oldMask);
-    LogSession("page", "8501");
-    LogSession("box", "-");
     const fs::path path = SessionLogPath();
+    LogSession("page", "8501");
+    LogSessionFrame("tx", "1");
+    LogSessionFrame("rx", "2");
+    LogSession("box", "-");
+    // A line of LogSession is in the file when it returns, the frames before it too.
+    const std::string startLine =
+        "[0-9]+\\.[0-9]{3} start tester 9\\.9 library [0-9.]+ pid " + std::to_string(getpid()) + "\n";
+    const std::string boxLines = "[0-9.]+ page 8501\n[0-9.]+ tx 1\n[0-9.]+ rx 2\n[0-9.]+ box -\n";
+    EXPECT_THAT(FileText(path), ContainsRegex("^" + startLine + boxLines + "$"));
+    // Frames that end the run are not lost; nothing comes after the end.
+    LogSessionFrame("tx", "3");
     StopSessionLog();
     LogSession("page", "8505");
+    EXPECT_THAT(FileText(path), ContainsRegex("^" + startLine + boxLines + "[0-9.]+ tx 3\n$"));
 
     EXPECT_EQ(path.parent_path(), LogsFolder());
     EXPECT_EQ(ModeOf(path), 0600U);
     EXPECT_EQ(ModeOf(LogsFolder()), 0700U);
     EXPECT_EQ(ModeOf(LogsFolder().parent_path()), 0700U);
-    EXPECT_THAT(FileText(path), ContainsRegex("^[0-9]+\\.[0-9]{3} start tester 9\\.9 library [0-9.]+ pid " +
-                                              std::to_string(getpid()) +
-                                              "\n[0-9]+\\.[0-9]{3} page 8501\n[0-9]+\\.[0-9]{3} box -\n$"));
 }
 
 struct TraceCase
@@ -153,6 +160,7 @@ TEST_P(SessionLogTrace, StandardErrorCarriesTheLinesOnlyWhenAsked)
     const EnvironmentOverride trace({{"RZ4_TRACE", GetParam().value}});
     StandardErrorCapture capture(m_home.Root() / "stderr.txt");
     StartSessionLog("tester");
+    LogSessionFrame("tx", "7");
     LogSession("answer", "6");
     const fs::path path = SessionLogPath();
     StopSessionLog();
