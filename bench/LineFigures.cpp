@@ -2,6 +2,7 @@
 // status read, the frames of the switch into update mode, the image blocks and the web-content
 // data frames. The bare loop sends the very frames the simulator received from the tool.
 #include "bench/Figures.h"
+#include "bench/UpdateSteps.h"
 #include "comm/ResultCodes.h"
 #include "payload/PayloadIds.h"
 #include "transfer/RomFile.h"
@@ -16,29 +17,12 @@ constexpr std::size_t kImageBlockSize = 65536;
 // Frames A, B, C and the first data frame open the web content; the rest are data frames alone.
 constexpr std::size_t kWebOpeningFrames = 4;
 
-// The switch counts its frames from R; R = 100 gives the opening frame and 98 more for a V4.
-stSimConfig HandshakeConfig()
-{
-    stSimConfig config = DefaultSimConfig();
-    config.update.forcedR = 100;
-    return config;
-}
-
 // A generation the frame count does not know: the switch is two frames, out of the way of the image.
 stSimConfig QuickSwitchConfig()
 {
     stSimConfig config = DefaultSimConfig();
     config.update.generation = "UnKnown";
     config.update.forcedR = 0;
-    return config;
-}
-
-// Fixed challenges, so that every run sends the very same frames.
-stSimConfig WebConfig()
-{
-    stSimConfig config = DefaultSimConfig();
-    config.web.challenge1 = 0x1234;
-    config.web.challenge2 = 0xABCD;
     return config;
 }
 
@@ -120,7 +104,7 @@ stFigure HandshakeFrameFigure(const stBenchSetup& setup)
     };
     std::vector<stBareFrame> frames;
     {
-        CSimLine line(HandshakeConfig(), setup);
+        CSimLine line(UpdateConfig(), setup);
         if (!switchV4(line))
         {
             FailFigure("the simulator did not switch into update mode");
@@ -130,12 +114,12 @@ stFigure HandshakeFrameFigure(const stBenchSetup& setup)
     const auto perFrame = static_cast<double>(frames.size());
     const auto tool = [&]
     {
-        CSimLine line(HandshakeConfig(), setup);
+        CSimLine line(UpdateConfig(), setup);
         return TimeWork("the switch into update mode", [&] { return switchV4(line); }) / perFrame;
     };
     const auto base = [&]
     {
-        CSimLine line(HandshakeConfig(), setup);
+        CSimLine line(UpdateConfig(), setup);
         return TimeWork("the bare switch", [&]
                         { return ReplayBare(line.Port(), frames) && line.Sim().State().update.switched; }) /
                perFrame;
@@ -198,7 +182,7 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
     };
     std::vector<stBareFrame> frames;
     {
-        CSimLine line(WebConfig(), setup);
+        CSimLine line(UpdateConfig(), setup);
         writeWorkFile();
         sendBlocks(line.Link(), 1);
         frames = line.ReceivedFrames();
@@ -212,7 +196,7 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
     const auto perFrame = static_cast<double>(data.size());
     const auto tool = [&]
     {
-        CSimLine line(WebConfig(), setup);
+        CSimLine line(UpdateConfig(), setup);
         writeWorkFile();
         int percent = 0;
         if (line.Link().SendWebBlock(1, percent) != kResultOk)
@@ -225,7 +209,7 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
     };
     const auto base = [&]
     {
-        CSimLine line(WebConfig(), setup);
+        CSimLine line(UpdateConfig(), setup);
         if (!ReplayBare(line.Port(), opening))
         {
             FailFigure("the bare web content did not open");

@@ -99,11 +99,7 @@ std::optional<double> PeakOfUpdate(const stLinkAreas& areas, int scale)
 
 stFigure PeakMemoryFigure(const stBenchSetup& setup)
 {
-    stLinkAreas areas;
-    {
-        CSimLine line(UpdateConfig(), setup, false);
-        areas = ReadLinkAreas(line.Sim().PortName());
-    }
+    const stLinkAreas areas = ReadLinkAreas(setup);
     const auto peak = [&](int scale)
     {
         const std::optional<double> kib = InChildProcess([&] { return PeakOfUpdate(areas, scale); });

@@ -62,15 +62,7 @@ bool ReplaySteps(const std::wstring& port, const std::vector<std::vector<stBareF
 stFigure WholeUpdateFigure(const stBenchSetup& setup)
 {
     const stUpdatePayloads payloads{PayloadOrFail(kPayloadIdV4Image), PayloadOrFail(kPayloadIdWebArchive)};
-    stLinkAreas areas;
-    {
-        CSimLine line(UpdateConfig(), setup, false);
-        areas = ReadLinkAreas(line.Sim().PortName());
-    }
-    if (areas.wl.empty() || areas.wr.empty())
-    {
-        FailFigure("the word areas cannot be read");
-    }
+    const stLinkAreas areas = ReadLinkAreas(setup);
     const std::vector<std::vector<stBareFrame>> steps = RecordSteps(setup, payloads, areas);
     const auto tool = [&]
     {

@@ -41,12 +41,14 @@ stSimConfig UpdateConfig()
     return config;
 }
 
-stLinkAreas ReadLinkAreas(const std::wstring& port)
+stLinkAreas ReadLinkAreas(const stBenchSetup& setup)
 {
+    CSimLine line(UpdateConfig(), setup, false);
     CComManager link;
-    if (!OnOpenPort(link, port, [](CComManager& open) { return open.BackupWLWR(); }))
+    if (!OnOpenPort(link, line.Sim().PortName(), [](CComManager& open) { return open.BackupWLWR(); }) ||
+        link.m_strBkupWL.empty() || link.m_strBkupWR.empty())
     {
-        return {};
+        FailFigure("the word areas cannot be read");
     }
     return {link.m_strBkupWL, link.m_strBkupWR};
 }

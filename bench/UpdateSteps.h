@@ -2,6 +2,7 @@
 // A whole update as the wizard's version-up takes it once its timers are skipped: the switch into
 // update mode, the image, the poll of the restarted controller, the word areas written back and
 // the web content, each step on the port opened for it.
+#include "bench/BenchSession.h"
 #include "comm/ComManager.h"
 #include "sim/SimConfig.h"
 
@@ -22,12 +23,13 @@ struct stLinkAreas
 };
 
 // A V4 controller that restarts at once, with fixed web challenges, so that every update sends the
-// same frames, and that a bare loop may send them again.
+// same frames, and that a bare loop may send them again. R = 100: the switch is the opening frame
+// and 98 more.
 stSimConfig UpdateConfig();
 
-// The word areas as a backup of the controller of `config` holds them; empty when they cannot be
-// read.
-stLinkAreas ReadLinkAreas(const std::wstring& port);
+// The word areas of the controller of UpdateConfig, as the backup before an update reads them from
+// a simulator of its own; fails the figure when they cannot be read.
+stLinkAreas ReadLinkAreas(const stBenchSetup& setup);
 
 // Runs the update's steps on `port`; `afterStep` is called after each. False at the first failure.
 bool RunUpdate(
