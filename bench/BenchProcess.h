@@ -17,6 +17,9 @@ std::optional<stCorePair> TwoCores();
 // Keeps the calling thread (and the threads it starts from now on) on one processor.
 bool PinThisThread(int processor);
 
+// Processor time the calling thread has used, in seconds.
+double ThreadProcessorSeconds();
+
 // Sets the process's peak resident size back to what is resident now, so that what was touched
 // before (in the parent of a forked child, say) does not count.
 void ResetPeakResident();

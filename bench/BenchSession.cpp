@@ -56,35 +56,62 @@ std::span<const unsigned char> PayloadOrFail(WORD id)
     return payload;
 }
 
-double TimeWork(const std::string& what, const std::function<bool()>& work)
+stSample TimeWork(const std::string& what, const std::function<bool()>& work)
 {
+    const double processorStart = ThreadProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     const bool done = work();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double processorSeconds = ThreadProcessorSeconds() - processorStart;
     if (!done)
     {
         FailFigure(what + " failed");
     }
-    return seconds;
+    return {seconds, processorSeconds};
+}
+
+stFigure MeasureInTurn(const std::string& name, const stBenchSetup& setup,
+                       const std::function<stSample()>& tool, const std::function<stSample()>& base)
+{
+    stFigure figure;
+    figure.name = name;
+    const auto measure = [&](const std::function<stSample()>& work, std::vector<double>& seconds,
+                             std::vector<double>& processorSeconds)
+    {
+        const stSample sample = work();
+        seconds.push_back(sample.seconds);
+        processorSeconds.push_back(sample.processorSeconds);
+    };
+    for (int run = 0; run < setup.runs; ++run)
+    {
+        // Which goes first alternates, so that whatever favours one place in the pair favours both.
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            if ((run + turn) % 2 == 0)
+            {
+                measure(tool, figure.tool, figure.toolProcessor);
+            }
+            else
+            {
+                measure(base, figure.compared, figure.comparedProcessor);
+            }
+        }
+    }
+    return figure;
 }
 
 stFigure MeasureInTurn(const std::string& name, const stBenchSetup& setup,
                        const std::function<double()>& tool, const std::function<double()>& base)
 {
-    stFigure figure;
-    figure.name = name;
-    for (int run = 0; run < setup.runs; ++run)
-    {
-        if (run % 2 == 0)
-        {
-            figure.tool.push_back(tool());
-            figure.compared.push_back(base());
-        }
-        else
-        {
-            figure.compared.push_back(base());
-            figure.tool.push_back(tool());
-        }
-    }
+    stFigure figure = MeasureInTurn(
+        name, setup,
+        [&] {
+            return stSample{tool(), 0};
+        },
+        [&] {
+            return stSample{base(), 0};
+        });
+    figure.toolProcessor.clear();
+    figure.comparedProcessor.clear();
     return figure;
 }

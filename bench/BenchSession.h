@@ -49,10 +49,26 @@ class CSimLine
 // The embedded payload `id`; fails the figure when there is none.
 std::span<const unsigned char> PayloadOrFail(WORD id);
 
-// Seconds taken by `work`; the figure fails when it does not succeed.
-double TimeWork(const std::string& what, const std::function<bool()>& work);
+// What one piece of work took: seconds on the clock, and seconds of this thread's processor time.
+struct stSample
+{
+    double seconds;
+    double processorSeconds;
+};
+
+// The sample of one unit of work, when `count` units took `sample`.
+inline stSample PerUnit(stSample sample, double count)
+{
+    return {sample.seconds / count, sample.processorSeconds / count};
+}
+
+// Measures `work`; the figure fails when it does not succeed.
+stSample TimeWork(const std::string& what, const std::function<bool()>& work);
 
 // `setup.runs` runs, each measuring the tool and the base once, which goes first alternating from
 // run to run, so that a disturbance from elsewhere falls on both alike.
+stFigure MeasureInTurn(const std::string& name, const stBenchSetup& setup,
+                       const std::function<stSample()>& tool, const std::function<stSample()>& base);
+// The same for work done outside this thread (by other processes): no processor times.
 stFigure MeasureInTurn(const std::string& name, const stBenchSetup& setup,
                        const std::function<double()>& tool, const std::function<double()>& base);

@@ -65,14 +65,23 @@ bool GoalMet(const stFigure& figure)
     return RatioSpread(figure).median <= figure.goal;
 }
 
+std::optional<double> ProcessorOnlyRatio(const stFigure& figure)
+{
+    if (figure.toolProcessor.empty() || figure.comparedProcessor.empty())
+    {
+        return std::nullopt;
+    }
+    return 1 + (Median(figure.toolProcessor) - Median(figure.comparedProcessor)) / Median(figure.compared);
+}
+
 void PrintFigureTable(const std::vector<std::string>& heading, const std::vector<stFigure>& figures)
 {
     for (const std::string& line : heading)
     {
         std::printf("%s\n", line.c_str());
     }
-    std::printf("%-44s %12s %12s %7s %15s %15s %6s %4s\n", "figure", "tool median", "base median", "ratio",
-                "ratio IQR", "ratio min-max", "goal", "met");
+    std::printf("%-48s %12s %12s %7s %13s %13s %6s %4s %9s\n", "figure", "tool median", "base median",
+                "ratio", "ratio IQR", "ratio min-max", "goal", "met", "cpu ratio");
     for (const stFigure& figure : figures)
     {
         const stRatioSpread spread = RatioSpread(figure);
@@ -80,10 +89,15 @@ void PrintFigureTable(const std::vector<std::string>& heading, const std::vector
         char range[32];
         std::snprintf(quartiles, sizeof quartiles, "%.3f-%.3f", spread.lowerQuartile, spread.upperQuartile);
         std::snprintf(range, sizeof range, "%.3f-%.3f", spread.lowest, spread.highest);
-        std::printf("%-44s %12s %12s %7.3f %15s %15s %6.3f %4s\n", figure.name.c_str(),
+        char processorOnly[16] = "-";
+        if (const std::optional<double> ratio = ProcessorOnlyRatio(figure))
+        {
+            std::snprintf(processorOnly, sizeof processorOnly, "%.3f", *ratio);
+        }
+        std::printf("%-48s %12s %12s %7.3f %13s %13s %6.3f %4s %9s\n", figure.name.c_str(),
                     Quantity(Median(figure.tool), figure.unit).c_str(),
                     Quantity(Median(figure.compared), figure.unit).c_str(), spread.median, quartiles, range,
-                    figure.goal, GoalMet(figure) ? "yes" : "no");
+                    figure.goal, GoalMet(figure) ? "yes" : "no", processorOnly);
     }
     std::fflush(stdout);
 }

@@ -61,38 +61,25 @@ stFigure StatusRoundTripFigure(const stBenchSetup& setup)
         FailFigure("no status from the simulator");
     }
     const stBareFrame request = line.ReceivedFrames().back();
+    const auto repeated = [perRun](const std::string& what, const std::function<bool()>& once)
+    {
+        const auto all = [&]
+        {
+            for (int i = 0; i < perRun; ++i)
+            {
+                if (!once())
+                {
+                    return false;
+                }
+            }
+            return true;
+        };
+        return PerUnit(TimeWork(what, all), perRun);
+    };
     const auto tool = [&]
-    {
-        return TimeWork("the status read",
-                        [&]
-                        {
-                            for (int i = 0; i < perRun; ++i)
-                            {
-                                if (line.Link().ReadPlcInfo(status) != kResultOk)
-                                {
-                                    return false;
-                                }
-                            }
-                            return true;
-                        }) /
-               perRun;
-    };
+    { return repeated("the status read", [&] { return line.Link().ReadPlcInfo(status) == kResultOk; }); };
     const auto base = [&]
-    {
-        return TimeWork("the bare status read",
-                        [&]
-                        {
-                            for (int i = 0; i < perRun; ++i)
-                            {
-                                if (!ExchangeBare(line.Port(), request))
-                                {
-                                    return false;
-                                }
-                            }
-                            return true;
-                        }) /
-               perRun;
-    };
+    { return repeated("the bare status read", [&] { return ExchangeBare(line.Port(), request); }); };
     return MeasureInTurn("status round trip (STRD)", setup, tool, base);
 }
 
@@ -115,14 +102,15 @@ stFigure HandshakeFrameFigure(const stBenchSetup& setup)
     const auto tool = [&]
     {
         CSimLine line(UpdateConfig(), setup);
-        return TimeWork("the switch into update mode", [&] { return switchV4(line); }) / perFrame;
+        return PerUnit(TimeWork("the switch into update mode", [&] { return switchV4(line); }), perFrame);
     };
     const auto base = [&]
     {
         CSimLine line(UpdateConfig(), setup);
-        return TimeWork("the bare switch", [&]
-                        { return ReplayBare(line.Port(), frames) && line.Sim().State().update.switched; }) /
-               perFrame;
+        return PerUnit(
+            TimeWork("the bare switch",
+                     [&] { return ReplayBare(line.Port(), frames) && line.Sim().State().update.switched; }),
+            perFrame);
     };
     return MeasureInTurn("handshake frame (" + std::to_string(frames.size()) + " per switch)", setup, tool,
                          base);
@@ -138,22 +126,23 @@ stFigure ImageBlockFigure(const stBenchSetup& setup)
     {
         CSimLine line(QuickSwitchConfig(), setup);
         SwitchToUpdateMode(line);
-        return TimeWork("the image download",
-                        [&]
-                        {
-                            return line.Link().SendBinaryImage(static_cast<std::uint32_t>(image.size()),
-                                                               image.data()) == kResultOk &&
-                                   received(line);
-                        }) /
-               static_cast<double>(blocks);
+        return PerUnit(TimeWork("the image download",
+                                [&]
+                                {
+                                    return line.Link().SendBinaryImage(
+                                               static_cast<std::uint32_t>(image.size()), image.data()) ==
+                                               kResultOk &&
+                                           received(line);
+                                }),
+                       static_cast<double>(blocks));
     };
     const auto base = [&]
     {
         CSimLine line(QuickSwitchConfig(), setup);
         SwitchToUpdateMode(line);
-        return TimeWork("the bare image download",
-                        [&] { return ReplayBare(line.Port(), frames) && received(line); }) /
-               static_cast<double>(blocks);
+        return PerUnit(TimeWork("the bare image download",
+                                [&] { return ReplayBare(line.Port(), frames) && received(line); }),
+                       static_cast<double>(blocks));
     };
     return MeasureInTurn("image block (" + std::to_string(blocks) + " of 64 KiB)", setup, tool, base);
 }
@@ -203,9 +192,9 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
         {
             FailFigure("the web content did not open");
         }
-        return TimeWork("the web content",
-                        [&] { return sendBlocks(line.Link(), 2) && line.Sim().State().web.complete; }) /
-               perFrame;
+        return PerUnit(TimeWork("the web content", [&]
+                                { return sendBlocks(line.Link(), 2) && line.Sim().State().web.complete; }),
+                       perFrame);
     };
     const auto base = [&]
     {
@@ -214,9 +203,9 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
         {
             FailFigure("the bare web content did not open");
         }
-        return TimeWork("the bare web content",
-                        [&] { return ReplayBare(line.Port(), data) && line.Sim().State().web.complete; }) /
-               perFrame;
+        return PerUnit(TimeWork("the bare web content", [&]
+                                { return ReplayBare(line.Port(), data) && line.Sim().State().web.complete; }),
+                       perFrame);
     };
     return MeasureInTurn("web data frame (" + std::to_string(data.size()) + " of 4,000 characters)", setup,
                          tool, base);
