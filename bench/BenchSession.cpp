@@ -1,3 +1,4 @@
+// The simulated line of the figures, and the runs that measure the tool and its base in turn.
 #include "bench/BenchSession.h"
 
 #include "comm/ResultCodes.h"

@@ -1,3 +1,4 @@
+// The whole update, step by step, as the figures run it.
 #include "bench/UpdateSteps.h"
 
 #include "comm/ResultCodes.h"
