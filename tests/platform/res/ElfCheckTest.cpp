@@ -146,7 +146,7 @@ TEST(ElfCheck, ProgramHeadersFarIntoTheFileAreReadWhereTheyAre)
         {"SegmentBeyondEnd",
          [](Bytes& b) { Put<std::uint64_t>(b, FirstLoadSegment(b) + kSegmentOffsetAt, b.size()); },
          ElfProblem::SegmentBeyondEnd},
-        {"TableCutShort", [](Bytes& b) { b.resize(b.size() - 1); }, ElfProblem::BadProgramHeaders},
+        {"TableCutShort", [](Bytes& b) { b.pop_back(); }, ElfProblem::BadProgramHeaders},
     };
     const Bytes intact = ReadFile(RZ4_TEST_MODULE_FIRST);
     const auto table = Get<std::uint64_t>(intact, kPhOffAt);
