@@ -57,14 +57,15 @@ std::span<const unsigned char> PayloadOrFail(WORD id)
     return payload;
 }
 
-stSample TimeWork(const std::string& what, const std::function<bool()>& work)
+stSample TimeWork(const std::string& what, const std::function<bool()>& work,
+                  const std::function<bool()>& verify)
 {
     const double processorStart = ThreadProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     const bool done = work();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double processorSeconds = ThreadProcessorSeconds() - processorStart;
-    if (!done)
+    if (!done || !verify())
     {
         FailFigure(what + " failed");
     }

@@ -62,8 +62,12 @@ inline stSample PerUnit(stSample sample, double count)
     return {sample.seconds / count, sample.processorSeconds / count};
 }
 
-// Measures `work`; the figure fails when it does not succeed.
-stSample TimeWork(const std::string& what, const std::function<bool()>& work);
+// Measures `work`; the figure fails when it does not succeed, or when `verify`, asked once the
+// clock has stopped (what the simulator holds is copied out to be looked at), says it did not do
+// its job.
+stSample TimeWork(
+    const std::string& what, const std::function<bool()>& work,
+    const std::function<bool()>& verify = [] { return true; });
 
 // `setup.runs` runs, each measuring the tool and the base once, which goes first alternating from
 // run to run, so that a disturbance from elsewhere falls on both alike.

@@ -85,14 +85,13 @@ stFigure StatusRoundTripFigure(const stBenchSetup& setup)
 
 stFigure HandshakeFrameFigure(const stBenchSetup& setup)
 {
-    const auto switchV4 = [](CSimLine& line) {
-        return line.Link().EnterFWUpdateMode(L"V4", L"04.40") == kResultOk &&
-               line.Sim().State().update.switched;
-    };
+    const auto switchV4 = [](CSimLine& line)
+    { return line.Link().EnterFWUpdateMode(L"V4", L"04.40") == kResultOk; };
+    const auto switched = [](CSimLine& line) { return line.Sim().State().update.switched; };
     std::vector<stBareFrame> frames;
     {
         CSimLine line(UpdateConfig(), setup);
-        if (!switchV4(line))
+        if (!switchV4(line) || !switched(line))
         {
             FailFigure("the simulator did not switch into update mode");
         }
@@ -102,15 +101,18 @@ stFigure HandshakeFrameFigure(const stBenchSetup& setup)
     const auto tool = [&]
     {
         CSimLine line(UpdateConfig(), setup);
-        return PerUnit(TimeWork("the switch into update mode", [&] { return switchV4(line); }), perFrame);
+        return PerUnit(TimeWork(
+                           "the switch into update mode", [&] { return switchV4(line); },
+                           [&] { return switched(line); }),
+                       perFrame);
     };
     const auto base = [&]
     {
         CSimLine line(UpdateConfig(), setup);
-        return PerUnit(
-            TimeWork("the bare switch",
-                     [&] { return ReplayBare(line.Port(), frames) && line.Sim().State().update.switched; }),
-            perFrame);
+        return PerUnit(TimeWork(
+                           "the bare switch", [&] { return ReplayBare(line.Port(), frames); },
+                           [&] { return switched(line); }),
+                       perFrame);
     };
     return MeasureInTurn("handshake frame (" + std::to_string(frames.size()) + " per switch)", setup, tool,
                          base);
@@ -126,22 +128,22 @@ stFigure ImageBlockFigure(const stBenchSetup& setup)
     {
         CSimLine line(QuickSwitchConfig(), setup);
         SwitchToUpdateMode(line);
-        return PerUnit(TimeWork("the image download",
-                                [&]
-                                {
-                                    return line.Link().SendBinaryImage(
-                                               static_cast<std::uint32_t>(image.size()), image.data()) ==
-                                               kResultOk &&
-                                           received(line);
-                                }),
+        return PerUnit(TimeWork(
+                           "the image download",
+                           [&] {
+                               return line.Link().SendBinaryImage(static_cast<std::uint32_t>(image.size()),
+                                                                  image.data()) == kResultOk;
+                           },
+                           [&] { return received(line); }),
                        static_cast<double>(blocks));
     };
     const auto base = [&]
     {
         CSimLine line(QuickSwitchConfig(), setup);
         SwitchToUpdateMode(line);
-        return PerUnit(TimeWork("the bare image download",
-                                [&] { return ReplayBare(line.Port(), frames) && received(line); }),
+        return PerUnit(TimeWork(
+                           "the bare image download", [&] { return ReplayBare(line.Port(), frames); },
+                           [&] { return received(line); }),
                        static_cast<double>(blocks));
     };
     return MeasureInTurn("image block (" + std::to_string(blocks) + " of 64 KiB)", setup, tool, base);
@@ -183,6 +185,7 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
     const std::vector<stBareFrame> opening(frames.begin(), frames.begin() + kWebOpeningFrames);
     const std::vector<stBareFrame> data(frames.begin() + kWebOpeningFrames, frames.end());
     const auto perFrame = static_cast<double>(data.size());
+    const auto complete = [](CSimLine& line) { return line.Sim().State().web.complete; };
     const auto tool = [&]
     {
         CSimLine line(UpdateConfig(), setup);
@@ -192,8 +195,9 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
         {
             FailFigure("the web content did not open");
         }
-        return PerUnit(TimeWork("the web content", [&]
-                                { return sendBlocks(line.Link(), 2) && line.Sim().State().web.complete; }),
+        return PerUnit(TimeWork(
+                           "the web content", [&] { return sendBlocks(line.Link(), 2); },
+                           [&] { return complete(line); }),
                        perFrame);
     };
     const auto base = [&]
@@ -203,8 +207,9 @@ stFigure WebDataFrameFigure(const stBenchSetup& setup)
         {
             FailFigure("the bare web content did not open");
         }
-        return PerUnit(TimeWork("the bare web content", [&]
-                                { return ReplayBare(line.Port(), data) && line.Sim().State().web.complete; }),
+        return PerUnit(TimeWork(
+                           "the bare web content", [&] { return ReplayBare(line.Port(), data); },
+                           [&] { return complete(line); }),
                        perFrame);
     };
     return MeasureInTurn("web data frame (" + std::to_string(data.size()) + " of 4,000 characters)", setup,

@@ -64,19 +64,20 @@ stFigure WholeUpdateFigure(const stBenchSetup& setup)
     const stUpdatePayloads payloads{PayloadOrFail(kPayloadIdV4Image), PayloadOrFail(kPayloadIdWebArchive)};
     const stLinkAreas areas = ReadLinkAreas(setup);
     const std::vector<std::vector<stBareFrame>> steps = RecordSteps(setup, payloads, areas);
+    const auto complete = [](CSimLine& line) { return line.Sim().State().web.complete; };
     const auto tool = [&]
     {
         CSimLine line(UpdateConfig(), setup, false);
         return TimeWork(
-            "the update", [&]
-            { return RunUpdate(line.Sim().PortName(), payloads, areas) && line.Sim().State().web.complete; });
+            "the update", [&] { return RunUpdate(line.Sim().PortName(), payloads, areas); },
+            [&] { return complete(line); });
     };
     const auto base = [&]
     {
         CSimLine line(UpdateConfig(), setup, false);
         return TimeWork(
-            "the bare update",
-            [&] { return ReplaySteps(line.Sim().PortName(), steps) && line.Sim().State().web.complete; });
+            "the bare update", [&] { return ReplaySteps(line.Sim().PortName(), steps); },
+            [&] { return complete(line); });
     };
     return MeasureInTurn("whole update (timers skipped)", setup, tool, base);
 }
