@@ -16,11 +16,11 @@
 namespace
 {
 
-constexpr int kDefaultRuns = 31;
+constexpr int kDefaultRuns = 61;
 constexpr int kQuickRuns = 3;
 
 const char kUsage[] = "usage: rz4_bench_figures [--runs N] [--quick] [--only WORD]\n"
-                      "  --runs N     runs per figure (default 31)\n"
+                      "  --runs N     runs per figure (default 61; memory at most 5)\n"
                       "  --quick      3 runs with fewer round trips each: proves the program runs through\n"
                       "  --only WORD  only the figures whose name holds WORD (to measure one again)\n";
 

@@ -8,6 +8,7 @@
 #include "payload/PayloadIds.h"
 #include "platform/serial/PseudoTerminal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +17,7 @@ namespace
 
 constexpr int kLargerBy = 4;
 constexpr double kGrowthAllowance = 1.05;
+constexpr int kMemoryRuns = 5;
 constexpr std::size_t kImageHeaderSize = 4;
 constexpr std::size_t kArchiveHeaderSize = 12;
 
@@ -109,8 +111,11 @@ stFigure PeakMemoryFigure(const stBenchSetup& setup)
         }
         return *kib;
     };
+    // The peak hardly moves from run to run; a few runs show that it does not.
+    stBenchSetup fewRuns = setup;
+    fewRuns.runs = std::min(setup.runs, kMemoryRuns);
     stFigure figure = MeasureInTurn(
-        "peak resident, update, payloads x4 vs x1", setup, [&] { return peak(kLargerBy); },
+        "peak resident, update, payloads x4 vs x1", fewRuns, [&] { return peak(kLargerBy); },
         [&] { return peak(1); });
     figure.unit = FigureUnit::KiB;
     // The peak may grow by the larger payloads' own bytes, and by 5 % of that for what the heap and
