@@ -48,15 +48,18 @@ std::string FormatHex4(unsigned value)
 
 stRandomHex MakeRandomHex()
 {
+    // Written in place, digit by digit: a filler is drawn for every frame of the switch into update
+    // mode, so what it costs shows in every exchange.
     stRandomHex filler{};
-    filler.hexText.reserve(2 * kFillerBytes);
-    for (int i = 0; i < kFillerBytes; ++i)
+    filler.hexText.resize(2 * kFillerBytes);
+    for (std::size_t at = 0; at < filler.hexText.size(); at += 2)
     {
-        filler.hexText += FormatHex2(static_cast<unsigned>(std::rand()) % 256);
-    }
-    for (const char digit : filler.hexText)
-    {
-        filler.digitSum = static_cast<std::uint8_t>(filler.digitSum + static_cast<unsigned char>(digit));
+        const unsigned byte = static_cast<unsigned>(std::rand()) % 256;
+        filler.hexText[at] = kHexDigits[byte >> 4];
+        filler.hexText[at + 1] = kHexDigits[byte & 0xF];
+        filler.digitSum =
+            static_cast<std::uint8_t>(filler.digitSum + static_cast<unsigned char>(filler.hexText[at]) +
+                                      static_cast<unsigned char>(filler.hexText[at + 1]));
     }
     return filler;
 }

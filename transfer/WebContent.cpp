@@ -27,6 +27,9 @@ constexpr unsigned kFrameC = 2;
 constexpr unsigned kDataNumberOffset = 2;
 
 constexpr std::size_t kBlockCharacters = 4000;
+constexpr std::size_t kRomFileBufferBytes = 64 * 1024;
+// Four check-code digits, "&" and CR, with room to spare.
+constexpr std::size_t kFrameTailRoom = 8;
 // Replies to frames A and B carry the challenge in characters 7 to 10.
 constexpr int kChallengeReplyLength = 17;
 constexpr int kAckLength = 13;
@@ -63,6 +66,8 @@ int CComManager::SendWebBlock(std::uint16_t wBlock, int& nPercent)
         {
             return kResultWriteFailed;
         }
+        // One read of the file for many blocks instead of one or two for each.
+        std::setvbuf(m_pRomFile, nullptr, _IOFBF, kRomFileBufferBytes);
     }
     int result = m_pRomFile == nullptr ? kResultWriteFailed : kResultOk;
     if (result == kResultOk && wBlock == 1)
@@ -75,6 +80,8 @@ int CComManager::SendWebBlock(std::uint16_t wBlock, int& nPercent)
         // The text goes straight from the file into the frame.
         std::string frame = Numbered((wBlock + kDataNumberOffset) % 256);
         const std::size_t head = frame.size();
+        // Room for the check code and the end as well, so that closing the frame does not copy it.
+        frame.reserve(head + kBlockCharacters + kFrameTailRoom);
         frame.resize(head + kBlockCharacters);
         const std::size_t count = std::fread(frame.data() + head, 1, kBlockCharacters, m_pRomFile);
         frame.resize(head + count);

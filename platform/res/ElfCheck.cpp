@@ -1,5 +1,6 @@
 #include "platform/res/ElfCheck.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -42,16 +43,17 @@ template <typename Record> Record ReadAt(std::span<const unsigned char> file, st
     return record;
 }
 
-ElfProblem CheckSegments(std::span<const unsigned char> file, const Elf64_Ehdr& header)
+ElfProblem CheckSegments(std::span<const unsigned char> head, std::uint64_t fileSize,
+                         const Elf64_Ehdr& header)
 {
     if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 || header.e_phnum == PN_XNUM ||
-        !TableFits(header.e_phoff, header.e_phnum, sizeof(Elf64_Phdr), file.size()))
+        !TableFits(header.e_phoff, header.e_phnum, sizeof(Elf64_Phdr), head.size()))
         return ElfProblem::BadProgramHeaders;
     bool loadable = false;
     for (std::uint64_t i = 0; i < header.e_phnum; ++i)
     {
-        const auto segment = ReadAt<Elf64_Phdr>(file, header.e_phoff + i * sizeof(Elf64_Phdr));
-        if (!TableFits(segment.p_offset, segment.p_filesz, 1, file.size()))
+        const auto segment = ReadAt<Elf64_Phdr>(head, header.e_phoff + i * sizeof(Elf64_Phdr));
+        if (!TableFits(segment.p_offset, segment.p_filesz, 1, fileSize))
             return ElfProblem::SegmentBeyondEnd;
         if (segment.p_type == PT_LOAD)
         {
@@ -63,13 +65,42 @@ ElfProblem CheckSegments(std::span<const unsigned char> file, const Elf64_Ehdr& 
     return loadable ? ElfProblem::None : ElfProblem::SegmentBeyondEnd;
 }
 
+// Enough for the file header and the program header table of any object a linker makes; a table
+// further into the file is read in a second step.
+constexpr std::uint64_t kFirstReadBytes = 4096;
+
+// Reads the file's first `count` bytes into `head`. A file that turns out shorter than its size
+// said (it shrank while it was read) counts as ending where the reading ended.
+void ReadHead(int fd, std::uint64_t count, std::vector<unsigned char>& head, std::uint64_t& fileSize)
+{
+    head.resize(static_cast<std::size_t>(count));
+    std::size_t done = 0;
+    while (done < head.size())
+    {
+        const ssize_t got = pread(fd, head.data() + done, head.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    if (done < head.size())
+        fileSize = done;
+    head.resize(done);
+}
+
 } // namespace
 
 ElfProblem CheckLoadableElf(std::span<const unsigned char> file)
 {
-    if (file.size() < sizeof(Elf64_Ehdr))
+    return CheckLoadableElfHead(file, file.size());
+}
+
+ElfProblem CheckLoadableElfHead(std::span<const unsigned char> head, std::uint64_t fileSize)
+{
+    if (head.size() < sizeof(Elf64_Ehdr))
         return ElfProblem::TooShort;
-    const auto header = ReadAt<Elf64_Ehdr>(file, 0);
+    const auto header = ReadAt<Elf64_Ehdr>(head, 0);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
         return ElfProblem::NotElf;
     if (header.e_ident[EI_CLASS] != ELFCLASS64)
@@ -82,10 +113,10 @@ ElfProblem CheckLoadableElf(std::span<const unsigned char> file)
         return ElfProblem::NotSharedObject;
     if (header.e_machine != kOwnMachine)
         return ElfProblem::WrongMachine;
-    if (const ElfProblem problem = CheckSegments(file, header); problem != ElfProblem::None)
+    if (const ElfProblem problem = CheckSegments(head, fileSize, header); problem != ElfProblem::None)
         return problem;
     if (header.e_shnum != 0 && (header.e_shentsize != sizeof(Elf64_Shdr) ||
-                                !TableFits(header.e_shoff, header.e_shnum, sizeof(Elf64_Shdr), file.size())))
+                                !TableFits(header.e_shoff, header.e_shnum, sizeof(Elf64_Shdr), fileSize)))
         return ElfProblem::BadSectionHeaders;
     return ElfProblem::None;
 }
@@ -96,24 +127,23 @@ ElfProblem CheckLoadableElfFile(const std::string& path)
     if (fd < 0)
         return ElfProblem::Unreadable;
     struct stat status = {};
-    std::vector<unsigned char> content;
-    bool complete = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (complete)
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
     {
-        content.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t done = 0;
-        while (done < content.size())
-        {
-            const ssize_t count = read(fd, content.data() + done, content.size() - done);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                break;
-            done += static_cast<std::size_t>(count);
-        }
-        // A file that shrank while it was read is checked as far as it goes.
-        content.resize(done);
+        close(fd);
+        return ElfProblem::Unreadable;
+    }
+    auto fileSize = static_cast<std::uint64_t>(status.st_size);
+    std::vector<unsigned char> head;
+    // The file header first, then as far as the program header table reaches.
+    ReadHead(fd, std::min<std::uint64_t>(fileSize, kFirstReadBytes), head, fileSize);
+    if (head.size() >= sizeof(Elf64_Ehdr))
+    {
+        const auto header = ReadAt<Elf64_Ehdr>(head, 0);
+        const std::uint64_t tableBytes = std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr);
+        if (header.e_phoff <= fileSize && tableBytes <= fileSize - header.e_phoff &&
+            header.e_phoff + tableBytes > head.size())
+            ReadHead(fd, header.e_phoff + tableBytes, head, fileSize);
     }
     close(fd);
-    return complete ? CheckLoadableElf(content) : ElfProblem::Unreadable;
+    return CheckLoadableElfHead(head, fileSize);
 }

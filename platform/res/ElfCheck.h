@@ -2,6 +2,7 @@
 // What the dynamic loader trusts in a shared object before it maps it: a file that is cut short
 // or is not made for this machine is refused here, so that loading it cannot crash the program
 // (a segment that reaches past the end of the file is mapped anyway and faults when touched).
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -25,5 +26,10 @@ enum class ElfProblem
 // it holds.
 ElfProblem CheckLoadableElf(std::span<const unsigned char> file);
 
-// Reads the file at `path` and checks it.
+// The same check from the file's first bytes and its size: `head` must reach as far as the program
+// header table does when that table lies inside the file. Reads nothing outside `head`.
+ElfProblem CheckLoadableElfHead(std::span<const unsigned char> head, std::uint64_t fileSize);
+
+// Checks the file at `path`, reading only its headers: a large library is not read whole to be
+// checked, since the loader maps it and the program touches only what it uses.
 ElfProblem CheckLoadableElfFile(const std::string& path);

@@ -130,6 +130,46 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedModule, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<DamageCase>& info)
                          { return std::string(info.param.name); });
 
+// The file check reads only the headers: a program header table far into the file is read there
+// and checked like one at the front.
+struct MovedTableCase
+{
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    ElfProblem problem;
+};
+
+TEST(ElfCheck, ProgramHeadersFarIntoTheFileAreReadWhereTheyAre)
+{
+    const MovedTableCase cases[] = {
+        {"Intact", [](Bytes&) {}, ElfProblem::None},
+        {"SegmentBeyondEnd",
+         [](Bytes& b) { Put<std::uint64_t>(b, FirstLoadSegment(b) + kSegmentOffsetAt, b.size()); },
+         ElfProblem::SegmentBeyondEnd},
+        {"TableCutShort", [](Bytes& b) { b.pop_back(); }, ElfProblem::BadProgramHeaders},
+    };
+    const Bytes intact = ReadFile(RZ4_TEST_MODULE_FIRST);
+    const auto table = Get<std::uint64_t>(intact, kPhOffAt);
+    const std::size_t tableSize = Get<std::uint16_t>(intact, kPhNumAt) * kSegmentSize;
+    for (const MovedTableCase& c : cases)
+    {
+        // A copy of the table behind 64 KiB of padding at the end of the file.
+        Bytes moved = intact;
+        moved.resize(moved.size() + 65536, 0);
+        const std::size_t movedTable = moved.size();
+        moved.insert(moved.end(), intact.begin() + static_cast<std::ptrdiff_t>(table),
+                     intact.begin() + static_cast<std::ptrdiff_t>(table + tableSize));
+        Put<std::uint64_t>(moved, kPhOffAt, movedTable);
+        c.damage(moved);
+        const fs::path copy = fs::temp_directory_path() / ("rz4_moved_table_" + std::string(c.name) + "_" +
+                                                           std::to_string(getpid()) + ".so");
+        WriteFile(copy, moved);
+        EXPECT_EQ(CheckLoadableElf(moved), c.problem) << c.name;
+        EXPECT_EQ(CheckLoadableElfFile(copy.string()), c.problem) << c.name;
+        fs::remove(copy);
+    }
+}
+
 TEST(ElfCheck, ModulesOfThisMachineAndSystemLibrariesPass)
 {
     for (const char* path : {RZ4_TEST_MODULE_FIRST, RZ4_TEST_MODULE_PLAIN, RZ4_SYSTEM_LIBRARY})
