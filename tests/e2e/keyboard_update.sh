@@ -37,9 +37,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Ended from outside (a test time-out): still clean up.
+trap 'exit 1' INT TERM HUP
 
 fail() {
   echo "FAILED: $*" >&2
+  [ -z "${DISPLAY:-}" ] || import -window root "$artefacts/failure.png" 2> /dev/null || true
   echo "--- last lines of $log:" >&2
   tail -n 25 "$log" >&2 || true
   exit 1
@@ -65,7 +68,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$wo
 xvfb_pid=$!
 display_known() { [ -s "$work/display" ]; }
 poll "the X server" display_known
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 # The window manager's own defaults (Alt+F4 closes), never the user's settings.
 export XDG_CONFIG_HOME="$work/config"
 openbox --sm-disable 2> "$work/openbox.log" &
@@ -115,6 +119,8 @@ screenshot() {
 wizard=""
 visible_windows() { xdotool search --onlyvisible --class "^$program_class\$" 2> /dev/null || true; }
 one_window_shown() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
+boxes() { visible_windows | grep -v -x "$wizard" || true; }
+one_box_shown() { [ "$(boxes | wc -l)" -eq 1 ]; }
 
 # Gives `window` the keyboard focus and presses the keys there.
 keys_to() {
@@ -148,9 +154,8 @@ expect() {
 answer_with_enter() {
   local expected="$1" caption box
   caption="$(sed -E 's/^box [^ ]+ "([^"]*)".*/\1/' <<< "$event")"
-  box_shown() { [ "$(visible_windows | grep -v -x "$wizard" | wc -l)" -eq 1 ]; }
-  poll "the box window" box_shown
-  box="$(visible_windows | grep -v -x "$wizard")"
+  poll "the box window" one_box_shown
+  box="$(boxes)"
   [ "$(xdotool getwindowname "$box")" = "$caption" ] || fail "the box window is not captioned \"$caption\""
   keys_to "$box" Return
   next_event answer
@@ -164,6 +169,9 @@ try_to_close() {
   keys Escape
   screenshot "$1"
 }
+
+# The word-area backups kept on disk (a V2 controller's, from the backup until the restore).
+kept_backups() { find "$work/state/rz4-vup/backups" -type f 2> /dev/null | wc -l; }
 
 # --- the run -----------------------------------------------------------------------------------
 expect page 8501
@@ -193,6 +201,9 @@ keys Return
 expect box 20006
 answer_with_enter 6
 try_to_close updating
+if [ "$controller" = v2 ]; then
+  [ "$(kept_backups)" -eq 1 ] || fail "no word-area backup kept on disk during the version-up"
+fi
 expect box 20011
 answer_with_enter 1
 
@@ -212,6 +223,7 @@ if [ "$controller" = v4 ]; then
 else
   grep -q '^rz4demo: words restored: WL and WR written back equal$' "$log" ||
     fail "the word areas were not written back unchanged"
+  [ "$(kept_backups)" -eq 0 ] || fail "the word-area backup is still kept after a successful restore"
 fi
 grep -q '^rz4demo: OK: everything arrived byte-exact$' "$log" || fail "the controller's verdict is not OK"
 [ "$status" -eq 0 ] || fail "rz4demo exit status $status"
