@@ -111,6 +111,8 @@ class CComManager
     std::uint16_t m_wWebBlockCount;
 
   private:
+    // The result of an open attempt; an opened port is set to the line settings here.
+    int OpenResultCode(const SerialOpenResult& opened);
     // The reply as received; m_nRecvLen is taken only as far as the buffer goes.
     std::string_view ReplyText() const;
     // Frames A, B and C of block 1.

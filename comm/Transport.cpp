@@ -2,6 +2,7 @@
 // request/reply transaction.
 #include "comm/ComManager.h"
 #include "comm/ResultCodes.h"
+#include "comm/TransactionLog.h"
 
 #include <cstring>
 
@@ -38,6 +39,21 @@ int WriteResultCode(const SerialWriteResult& written, int count)
     return kResultOk;
 }
 
+int ReplyResultCode(SerialReplyStatus status)
+{
+    switch (status)
+    {
+    case SerialReplyStatus::Received:
+        return kResultOk;
+    case SerialReplyStatus::NoReply:
+        return kResultNoReply;
+    case SerialReplyStatus::HungUp:
+    case SerialReplyStatus::Failed:
+        break;
+    }
+    return kResultReadFailed;
+}
+
 } // namespace
 
 int CComManager::OpenPort(std::wstring portName)
@@ -49,6 +65,13 @@ int CComManager::OpenPort(std::wstring portName)
         opened = SerialOpen(m_strPortPath);
     }
     m_hComm = opened.handle;
+    const int result = OpenResultCode(opened);
+    LogPortOpen(m_strPortPath, opened, result);
+    return result;
+}
+
+int CComManager::OpenResultCode(const SerialOpenResult& opened)
+{
     if (opened.status == SerialOpenStatus::InUse)
     {
         return kResultPortInUse;
@@ -99,6 +122,7 @@ int CComManager::WriteBytes(const char* data, int count)
     const SerialWriteResult written =
         SerialWrite(m_hComm, data, static_cast<std::size_t>(count), kWriteLimitMs);
     const int result = WriteResultCode(written, count);
+    LogSent({data, static_cast<std::size_t>(count)}, written, result);
     if (result != kResultOk)
     {
         // What the device has not taken yet must not reach the controller later.
@@ -115,16 +139,11 @@ int CComManager::ReadReply(int expectedReplyLength)
         expectedReplyLength > 0 ? static_cast<std::size_t>(expectedReplyLength) : 0;
     const SerialReplyResult reply = SerialReadReply(
         m_hComm, m_szRecvBuf, {kReplyLimitMs, kInterCharGapMs, kMaxReplyLength, kReplyEnd, expectedLength});
-    switch (reply.status)
+    if (reply.status == SerialReplyStatus::Received)
     {
-    case SerialReplyStatus::Received:
         m_nRecvLen = static_cast<int>(reply.length);
-        return kResultOk;
-    case SerialReplyStatus::NoReply:
-        return kResultNoReply;
-    case SerialReplyStatus::HungUp:
-    case SerialReplyStatus::Failed:
-        break;
     }
-    return kResultReadFailed;
+    const int result = ReplyResultCode(reply.status);
+    LogReceived({m_szRecvBuf, reply.length}, reply, result);
+    return result;
 }

@@ -6,7 +6,9 @@
 #include "frame/TargetTables.h"
 #include "platform/res/DialogTemplateFormat.h"
 #include "platform/res/Module.h"
+#include "platform/res/Utf8.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/sys/SessionLog.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
@@ -51,13 +53,16 @@ void CBaseDlg::LoadLanguageLibrary()
     const LanguageFile* file = FindLanguageFile(m_nLanguage);
     if (file == nullptr)
     {
+        LogSession("language", "none");
         AfxMessageBox(kNoLanguageMessage, MB_OK);
         return;
     }
     // The library joins the resource chain; it stays loaded for the life of the process.
     const std::wstring path = GetProgramFolder() + file->fileName;
     const HMODULE library = LoadLibraryW(path.c_str());
-    if (library == nullptr || !HoldsFrameTemplate(library))
+    const bool usable = library != nullptr && HoldsFrameTemplate(library);
+    LogSession("language", file->code + (" " + WideToUtf8(path)) + (usable ? "" : " not usable"));
+    if (!usable)
         AfxMessageBox(file->loadFailedMessage, MB_OK);
 }
 

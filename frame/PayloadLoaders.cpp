@@ -4,6 +4,7 @@
 #include "payload/PayloadIds.h"
 #include "platform/res/Module.h"
 #include "platform/res/StringResource.h"
+#include "platform/ui/MessageBox.h"
 
 namespace
 {
@@ -87,6 +88,6 @@ DWORD CBaseDlg::Convert(DWORD value)
 
 void CBaseDlg::ShowPayloadMessage(UINT textId)
 {
-    MessageBox(LoadStringW(textId).c_str(), LoadStringW(IDS_VERUP_FAILED_CAPTION).c_str(),
-               MB_ICONEXCLAMATION | MB_OK);
+    ResourceMessageBox(GetSafeHwnd(), textId, LoadStringW(textId),
+                       LoadStringW(IDS_VERUP_FAILED_CAPTION).c_str(), MB_ICONEXCLAMATION | MB_OK);
 }

@@ -1,8 +1,10 @@
 // The frame's pages: creating and placing them, moving between them, the buttons each shows, and
 // what Next does on the pages that run a procedure.
 #include "comm/EnumComPorts.h"
+#include "comm/TransactionLog.h"
 #include "frame/BaseDlg.h"
 #include "frame/PageButtons.h"
+#include "platform/sys/SessionLog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMenu.h"
 
@@ -114,6 +116,7 @@ void CBaseDlg::EnterPage(int page)
         GotoDlgCtrl(&m_btnOK);
     }
     m_nCurPage = page;
+    LogSession("page", std::to_string(page));
     // The step labels show which page is current.
     InvalidateRect(nullptr, FALSE);
 }
@@ -172,6 +175,7 @@ void CBaseDlg::DispTopDlg()
     m_dlgPreSetup.ShowWindow(SW_SHOW);
     SetDefID(IDC_BTN_NEXT);
     m_nCurPage = IDD_PRESETUP_DLG;
+    LogSession("page", std::to_string(IDD_PRESETUP_DLG));
     InvalidateRect(nullptr, FALSE);
 }
 
@@ -231,6 +235,7 @@ void CBaseDlg::StartVersionUpOnNext()
         if (IsControllerDescription(descriptions[i]))
         {
             m_strPort = portNames[i];
+            LogChosenPort(m_strPort, descriptions[i]);
             break;
         }
     }

@@ -192,8 +192,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, std
     if (reading.request == Request::Help)
         line.ending = CommandLine::Ending{0, Usage()};
     else if (reading.request == Request::Version)
-        line.ending = CommandLine::Ending{0, std::string(kProgram) + " " + RZ4_VERSION + "\n"};
+        line.ending = CommandLine::Ending{0, ProgramNameAndVersion() + "\n"};
     else if (!error.empty())
         line.ending = CommandLine::Ending{2, std::string(kProgram) + ": " + error + "\n" + Usage()};
     return line;
+}
+
+std::string ProgramNameAndVersion()
+{
+    return std::string(kProgram) + " " + RZ4_VERSION;
 }

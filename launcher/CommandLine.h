@@ -42,6 +42,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, std
 // The help text: how to call the program and what each option does.
 std::string Usage();
 
+// The program's name and version: "Rz4Cpu_V0440_VupTool 1.0.0".
+std::string ProgramNameAndVersion();
+
 // The line that warns, on standard error, that this run answers every message box by itself.
 inline constexpr char kUnattendedWarning[] =
     "Rz4Cpu_V0440_VupTool: warning: unattended run: every message box is answered with its first button\n";

@@ -8,6 +8,7 @@
 #include "launcher/VersionUpToolApp.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/res/Utf8.h"
+#include "platform/sys/SessionLog.h"
 
 #include <cstdio>
 #include <memory>
@@ -28,6 +29,13 @@ int RestoreLinkAreas(const std::string& file, const std::string& port)
     std::fprintf(result == kResultOk ? stdout : stderr, "%s\n", message.c_str());
     return result == kResultOk ? 0 : 1;
 }
+// Notes the exit status as the session log's last line.
+int Ended(int status)
+{
+    LogSession("end", std::to_string(status));
+    StopSessionLog();
+    return status;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,8 +49,12 @@ int main(int argc, char** argv)
         return commandLine.ending->status;
     }
     if (commandLine.restoreLinkAreasFile)
-        return RestoreLinkAreas(*commandLine.restoreLinkAreasFile, commandLine.restorePort);
+    {
+        StartSessionLog(ProgramNameAndVersion() + " restore-link-areas");
+        return Ended(RestoreLinkAreas(*commandLine.restoreLinkAreasFile, commandLine.restorePort));
+    }
     theApp.m_nPreferredLanguage = commandLine.preferredLanguage;
+    StartSessionLog(ProgramNameAndVersion() + " wizard");
 
     QtBackend display;
     std::unique_ptr<UnattendedBackend> unattended;
@@ -51,5 +63,5 @@ int main(int argc, char** argv)
         std::fputs(kUnattendedWarning, stderr);
         unattended = std::make_unique<UnattendedBackend>(display, commandLine.answerPages);
     }
-    return AfxWinMain();
+    return Ended(AfxWinMain());
 }

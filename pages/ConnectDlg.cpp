@@ -3,6 +3,7 @@
 #include "pages/ConnectDlg.h"
 
 #include "comm/EnumComPorts.h"
+#include "comm/TransactionLog.h"
 #include "frame/BaseDlg.h"
 #include "frame/WizardMessages.h"
 #include "platform/res/StringResource.h"
@@ -207,6 +208,7 @@ int CConnectDlg::CheckPortSelection()
         ShowMessage(IDS_SEVERAL_PLCS, IDS_SEVERAL_PLCS_CAPTION, kErrorStyle);
         return 0;
     }
+    LogChosenPort(*Frame().GetPortPtr(), DescriptionOf(*Frame().GetPortPtr()));
     return 1;
 }
 
@@ -240,4 +242,15 @@ void CConnectDlg::ShowProgressMode(int nCmdShow)
     m_prgConnect.ShowWindow(progress);
     m_prgConnect.SetPos(0);
     UpdateData(FALSE);
+}
+
+std::wstring CConnectDlg::DescriptionOf(const std::wstring& port) const
+{
+    const std::size_t listed = std::min(m_arrPortName.size(), m_arrPortDesc.size());
+    for (std::size_t i = 0; i < listed; ++i)
+    {
+        if (m_arrPortName[i] == port)
+            return m_arrPortDesc[i];
+    }
+    return {};
 }

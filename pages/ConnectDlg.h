@@ -87,13 +87,15 @@ class CConnectDlg : public CDialogEx
     void EnterProgressMode();
     void StartProgressTimer();
     void StopProgressTimer();
-    // A box owned by the page with texts from the string table; its answer.
-    int ShowMessage(UINT textId, UINT captionId, UINT style);
-    int ShowMessage(const std::wstring& text, UINT captionId, UINT style);
+    // A box owned by the page with texts from the string table, the text formatted with `args` when
+    // there are any; its answer.
+    int ShowMessage(UINT textId, UINT captionId, UINT style, const std::vector<std::wstring>& args = {});
     // Stops the timer and shows an error box; the procedure's result then is 0.
     int Fail(UINT textId, UINT captionId);
     // Stops the timer and asks; true (with the timer running again) when the answer goes on.
-    bool Ask(const std::wstring& text, UINT style, int goOn);
+    // The description listed for `port`; empty when it is not listed.
+    std::wstring DescriptionOf(const std::wstring& port) const;
+    bool Ask(UINT textId, UINT style, int goOn, const std::vector<std::wstring>& args = {});
     // One step on the port: open, `call`, close, whatever the call's result. The step's result is
     // the call's, or the open's when the port cannot be opened.
     template <class Call> int OnOpenPort(Call call);

@@ -57,14 +57,10 @@ void CConnectDlg::StopProgressTimer()
     KillTimer(kProgressTimer);
 }
 
-int CConnectDlg::ShowMessage(UINT textId, UINT captionId, UINT style)
+int CConnectDlg::ShowMessage(UINT textId, UINT captionId, UINT style, const std::vector<std::wstring>& args)
 {
-    return ShowMessage(LoadStringW(textId), captionId, style);
-}
-
-int CConnectDlg::ShowMessage(const std::wstring& text, UINT captionId, UINT style)
-{
-    return MessageBox(text.c_str(), LoadStringW(captionId).c_str(), style);
+    const std::wstring text = args.empty() ? LoadStringW(textId) : LoadFormattedString(textId, args);
+    return ResourceMessageBox(GetSafeHwnd(), textId, text, LoadStringW(captionId).c_str(), style);
 }
 
 int CConnectDlg::Fail(UINT textId, UINT captionId)
@@ -74,11 +70,11 @@ int CConnectDlg::Fail(UINT textId, UINT captionId)
     return 0;
 }
 
-bool CConnectDlg::Ask(const std::wstring& text, UINT style, int goOn)
+bool CConnectDlg::Ask(UINT textId, UINT style, int goOn, const std::vector<std::wstring>& args)
 {
     // A box runs a message loop: a running timer would fill the bar and end the step meanwhile.
     StopProgressTimer();
-    if (ShowMessage(text, IDS_QUESTION_CAPTION, style) != goOn)
+    if (ShowMessage(textId, IDS_QUESTION_CAPTION, style, args) != goOn)
         return false;
     StartProgressTimer();
     return true;
@@ -148,8 +144,7 @@ int CConnectDlg::ConnectPlc()
         return Fail(IDS_UNSUPPORTED_PLC, IDS_UNSUPPORTED_PLC_CAPTION);
     const std::wstring targetVersion = frame.GetTargetFWVer();
     if (target == kV3Generation &&
-        !Ask(LoadFormattedString(IDS_V3_QUESTION, {RemoveLeadingZero(targetVersion)}), kV3QuestionStyle,
-             IDYES))
+        !Ask(IDS_V3_QUESTION, kV3QuestionStyle, IDYES, {RemoveLeadingZero(targetVersion)}))
         return 0;
 
     const int current = VersionCompareValue(status.FirmVer);
@@ -162,10 +157,8 @@ int CConnectDlg::ConnectPlc()
         return 1;
     }
 
-    const std::wstring confirmation =
-        LoadFormattedString(IDS_CONNECT_CONFIRM, {frame.GetPLCSeriesName(), FormatVersion(status.FirmVer),
-                                                  RemoveLeadingZero(targetVersion)});
-    if (!Ask(confirmation, kConfirmationStyle, IDOK))
+    if (!Ask(IDS_CONNECT_CONFIRM, kConfirmationStyle, IDOK,
+             {frame.GetPLCSeriesName(), FormatVersion(status.FirmVer), RemoveLeadingZero(targetVersion)}))
         return 0;
 
     if (link.m_nPlcKind != kPlcKindLC && current >= kSettingsCheckFirst && current <= kSettingsCheckLast &&
@@ -187,20 +180,20 @@ int CConnectDlg::ConnectPlc()
 int CConnectDlg::CheckSettings()
 {
     CBaseDlg& frame = Frame();
-    if (!Ask(LoadStringW(IDS_SETTINGS_QUESTION), kQuestionStyle, IDYES))
+    if (!Ask(IDS_SETTINGS_QUESTION, kQuestionStyle, IDYES))
         return 0;
     stPlcInfoEx info;
     if (OnOpenPort([&](CComManager& port) { return port.ReadPlcInfoEx(info); }) != kResultOk)
         return Fail(IDS_CONNECT_FAILED, IDS_CONNECT_FAILED_CAPTION);
     if (info.nInfo2 == kCalcErrorSetting)
     {
-        if (!Ask(LoadStringW(IDS_CALC_ERROR_QUESTION), kQuestionStyle, IDYES))
+        if (!Ask(IDS_CALC_ERROR_QUESTION, kQuestionStyle, IDYES))
             return 0;
         frame.SetManClrCalcErr(1);
     }
     if (info.nInfo2 == kErrorSettings && info.nInfo3 == kErrorSettings)
     {
-        if (!Ask(LoadStringW(IDS_ERROR_SETTINGS_QUESTION), kQuestionStyle, IDYES))
+        if (!Ask(IDS_ERROR_SETTINGS_QUESTION, kQuestionStyle, IDYES))
             return 0;
         frame.SetManClrCalcErr(1);
     }
@@ -247,7 +240,7 @@ int CConnectDlg::PrepareController()
     }
     if (!running)
         return 1;
-    if (!Ask(LoadStringW(IDS_MODE_CHANGE_QUESTION), kQuestionStyle, IDYES))
+    if (!Ask(IDS_MODE_CHANGE_QUESTION, kQuestionStyle, IDYES))
         return 0;
     if (OnOpenPort([](CComManager& port) { return port.SendModeChg(); }) != kResultOk)
         return Fail(IDS_CONNECT_FAILED, IDS_CONNECT_FAILED_CAPTION);

@@ -5,6 +5,7 @@
 #include "frame/VersionText.h"
 #include "platform/res/StringResource.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 
 namespace
@@ -101,7 +102,8 @@ void CVerupDlg::EndStep(WPARAM wParam)
 
 int CVerupDlg::ShowMessage(UINT textId, UINT captionId, UINT style)
 {
-    return MessageBox(LoadStringW(textId).c_str(), LoadStringW(captionId).c_str(), style);
+    return ResourceMessageBox(GetSafeHwnd(), textId, LoadStringW(textId), LoadStringW(captionId).c_str(),
+                              style);
 }
 
 void CVerupDlg::ShowStatus(UINT statusId)

@@ -5,16 +5,6 @@
 
 #include <string_view>
 
-enum class ReplyStep
-{
-    WaitForMore,          // wait up to ReplyDecision::waitMs for the next piece
-    CompleteByTerminator, // the reply ends with the terminator
-    CompleteByLength,     // the reply has its expected length; bytes queued behind it come along
-    CutByQuietGap,        // the line has been quiet for the gap since the last byte
-    CutByCapacity,        // the buffer is full; the rest stays queued
-    CutByReplyLimit,      // the time for the whole reply has passed
-};
-
 struct ReplyDecision
 {
     ReplyStep step;

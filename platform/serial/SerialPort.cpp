@@ -5,6 +5,7 @@
 #include "platform/serial/SerialWait.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -56,7 +57,8 @@ SerialOpenResult SerialOpen(const std::wstring& devicePath)
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
     {
-        return {kInvalidSerialHandle, StatusOfFailedOpen(errno)};
+        const int error = errno;
+        return {kInvalidSerialHandle, StatusOfFailedOpen(error), error};
     }
     // The lock holds against every user, root included; TIOCEXCL also keeps out programs that do not
     // lock, but root passes it and some devices refuse it, so it is only a second guard.
@@ -64,10 +66,26 @@ SerialOpenResult SerialOpen(const std::wstring& devicePath)
     {
         const int error = errno;
         ::close(fd);
-        return {kInvalidSerialHandle, StatusOfFailedOpen(error)};
+        return {kInvalidSerialHandle, StatusOfFailedOpen(error), error};
     }
     ::ioctl(fd, TIOCEXCL);
     return {fd, SerialOpenStatus::Opened};
+}
+
+std::string SerialOpenErrorText(int error)
+{
+    switch (error)
+    {
+    case EACCES:
+    case EPERM:
+        return "denied";
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return "missing";
+    default:
+        return StatusOfFailedOpen(error) == SerialOpenStatus::InUse ? "in use" : std::strerror(error);
+    }
 }
 
 void SerialClose(SerialHandle handle)

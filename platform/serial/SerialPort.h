@@ -20,10 +20,14 @@ struct SerialOpenResult
 {
     SerialHandle handle;
     SerialOpenStatus status;
+    int error = 0; // the system's error number when the open failed
 };
 
 // Opens the device node at devicePath for reading and writing and takes it exclusively.
 SerialOpenResult SerialOpen(const std::wstring& devicePath);
+// Why an open failed, for the user's records: "denied" (not permitted), "missing" (no such
+// device), "in use", or the system's text for any other error number.
+std::string SerialOpenErrorText(int error);
 // Releases the exclusive hold and closes; harmless on kInvalidSerialHandle.
 void SerialClose(SerialHandle handle);
 
@@ -87,6 +91,17 @@ struct SerialReplyLimits
     std::size_t expectedLength = 0;
 };
 
+// How far the assembly of a reply has come, and how it ended.
+enum class ReplyStep
+{
+    WaitForMore,          // wait up to ReplyDecision::waitMs for the next piece
+    CompleteByTerminator, // the reply ends with the terminator
+    CompleteByLength,     // the reply has its expected length; bytes queued behind it come along
+    CutByQuietGap,        // the line has been quiet for the gap since the last byte
+    CutByCapacity,        // the buffer is full; the rest stays queued
+    CutByReplyLimit,      // the time for the whole reply has passed
+};
+
 enum class SerialReplyStatus
 {
     Received,
@@ -99,6 +114,8 @@ struct SerialReplyResult
 {
     SerialReplyStatus status;
     std::size_t length;
+    // For a received reply, how it ended; otherwise WaitForMore (the line failed while waiting).
+    ReplyStep ending = ReplyStep::WaitForMore;
 };
 
 // Assembles one reply into buffer (at least limits.capacity bytes): waits for the first byte,

@@ -63,6 +63,7 @@ SerialReplyResult SerialReadReply(SerialHandle handle, char* buffer, const Seria
     const Clock::time_point start = Clock::now();
     Clock::time_point lastByte = start;
     std::size_t length = 0;
+    ReplyStep ending = ReplyStep::WaitForMore;
     for (;;)
     {
         const ReplyDecision next =
@@ -76,6 +77,7 @@ SerialReplyResult SerialReadReply(SerialHandle handle, char* buffer, const Seria
         }
         if (next.step != ReplyStep::WaitForMore)
         {
+            ending = next.step;
             break;
         }
         const std::size_t lengthBefore = length;
@@ -95,7 +97,7 @@ SerialReplyResult SerialReadReply(SerialHandle handle, char* buffer, const Seria
     }
     if (length == 0)
     {
-        return {SerialReplyStatus::NoReply, 0};
+        return {SerialReplyStatus::NoReply, 0, ending};
     }
-    return {SerialReplyStatus::Received, length};
+    return {SerialReplyStatus::Received, length, ending};
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/res/StringResource.h"
+#include "platform/res/Utf8.h"
+#include "platform/sys/SessionLog.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageLoop.h"
@@ -16,13 +18,25 @@ std::wstring& ApplicationName()
     return name;
 }
 
+constexpr int kNoTextId = -1;
+
+// "box 8231 \"<caption>\" \"<text>\"", or "box -" for a text of no resource.
+void LogBox(int textId, const std::wstring& caption, const std::wstring& text)
+{
+    if (!SessionLogActive())
+        return;
+    LogSession("box", (textId == kNoTextId ? std::string("-") : std::to_string(textId)) + " " +
+                          QuotedLogText(WideToUtf8(caption)) + " " + QuotedLogText(WideToUtf8(text)));
+}
+
 // Shows the box and waits for its answer. The owner's top-level window takes no input meanwhile.
 class OpenBox
 {
   public:
-    OpenBox(HWND owner, std::wstring text, std::wstring caption, UINT type)
+    OpenBox(HWND owner, int textId, std::wstring text, std::wstring caption, UINT type)
         : m_topLevel(TopLevelOf(IsWindow(owner) ? owner : nullptr))
     {
+        LogBox(textId, caption, text);
         m_box.owner = IsWindow(owner) ? owner : nullptr;
         m_box.text = std::move(text);
         m_box.caption = std::move(caption);
@@ -44,6 +58,7 @@ class OpenBox
     int Run()
     {
         RunModalLoop([this] { return m_box.answer != 0; });
+        LogSession("answer", std::to_string(m_box.answer));
         return m_box.answer;
     }
 
@@ -56,7 +71,13 @@ class OpenBox
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
-    OpenBox box(owner, text ? text : L"", caption ? caption : GetApplicationName(), type);
+    OpenBox box(owner, kNoTextId, text ? text : L"", caption ? caption : GetApplicationName(), type);
+    return box.Run();
+}
+
+int ResourceMessageBox(HWND owner, UINT textId, const std::wstring& text, LPCWSTR caption, UINT type)
+{
+    OpenBox box(owner, static_cast<int>(textId), text, caption ? caption : GetApplicationName(), type);
     return box.Run();
 }
 
@@ -67,7 +88,7 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT)
 
 int AfxMessageBox(UINT promptId, UINT type, UINT)
 {
-    return AfxMessageBox(LoadStringW(promptId).c_str(), type);
+    return ResourceMessageBox(CurrentModalDialogWindow(), promptId, LoadStringW(promptId), nullptr, type);
 }
 
 void SetApplicationName(const std::wstring& name)

@@ -17,6 +17,9 @@ inline int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
     return MessageBoxW(owner, text, caption, type);
 }
+// The same for `text` made from string resource `textId` (as it stands or as a format), so that the
+// box is known by that id in the session log.
+int ResourceMessageBox(HWND owner, UINT textId, const std::wstring& text, LPCWSTR caption, UINT type);
 // A box owned by the running modal dialog, with the application's name as caption.
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 // The same with text `promptId` from the resource chain.

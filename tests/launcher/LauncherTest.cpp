@@ -2,6 +2,7 @@
 // probe order, or as the command line asks), what it says when there is none, when the one there
 // is damaged or when the command line cannot be followed, and that only one copy runs, with its
 // lock in a folder of the user's own.
+#include "comm/LinkAreaFile.h"
 #include "frame/LanguageFiles.h"
 #include "frame/ResourceIds.h"
 #include "platform/res/DialogTemplateFormat.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -325,6 +327,65 @@ TEST(RestoreLinkAreas, BrokenFileIsRefusedWithoutAWindow)
     EXPECT_TRUE(std::ifstream(file).good());
     std::remove(file.c_str());
 }
+
+// A run that writes a backup back keeps a session log as a wizard run does: the program's and the
+// library's version, the port it opened and why that failed, its exit status. Without a state
+// folder it can write to, it says so once and does its work all the same.
+class LoggedRestoreRun : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(LoggedRestoreRun, LogsTheRunOrSaysWhyNot)
+{
+    const bool stateWritable = GetParam();
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    const std::filesystem::path backup = folder.HomeFolder() / "kept areas.txt";
+    std::ofstream(backup) << kLinkAreaFileHeading << "\nWL=" << std::string(kLinkAreaWLDigits, '0')
+                          << "\nWR=" << std::string(kLinkAreaWRDigits, 'F') << "\n";
+    std::vector<std::string> settings = {"LANG=C.UTF-8"};
+    if (!stateWritable)
+    {
+        const std::filesystem::path blocked = folder.HomeFolder() / "a file, not a folder";
+        std::ofstream(blocked) << "x";
+        settings.push_back("XDG_STATE_HOME=" + blocked.string());
+    }
+
+    ProgramRun run(folder, {"--restore-link-areas", backup.string(), "--port", "rz4-no-such-port"}, settings,
+                   Attendance::Attended);
+    EXPECT_EQ(run.WaitForExit(), 1);
+    EXPECT_NE(run.OtherOutput().find("cannot be opened (code 100)"), std::string::npos) << run.OtherOutput();
+    EXPECT_TRUE(std::filesystem::exists(backup));
+
+    const std::filesystem::path logs = folder.StateFolder() / "rz4-vup" / "logs";
+    const std::string note = "this run keeps no session log";
+    if (!stateWritable)
+    {
+        EXPECT_FALSE(std::filesystem::exists(logs));
+        const std::size_t first = run.OtherOutput().find(note);
+        EXPECT_NE(first, std::string::npos) << run.OtherOutput();
+        EXPECT_EQ(run.OtherOutput().find(note, first + 1), std::string::npos) << "said once";
+        return;
+    }
+    EXPECT_EQ(run.OtherOutput().find(note), std::string::npos) << run.OtherOutput();
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(logs))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1U);
+    std::ifstream file(files[0]);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string time = "[0-9]+\\.[0-9]{3} ";
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex(time + "start Rz4Cpu_V0440_VupTool " + RZ4_VERSION + " restore-link-areas library " +
+                         RZ4_VERSION + " pid [0-9]+\n" + time +
+                         "open /dev/rz4-no-such-port result 100 missing\n" + time + "end 1\n")))
+        << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(StateFolder, LoggedRestoreRun, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Writable" : "NotAFolder"; });
 
 struct AnswerCase
 {

@@ -25,9 +25,11 @@ namespace
 constexpr const char kProgramName[] = "Rz4Cpu_V0440_VupTool";
 constexpr const char kReportMarker[] = "rz4: ";
 
-// This process's environment for an offscreen run: none of its own locale settings, and
-// `settings` in place of its own: "NAME=value" sets a variable, "NAME" removes it.
-std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::vector<std::string>& settings)
+// This process's environment for an offscreen run: none of its own locale settings, the folder's
+// runtime and state folders, and `settings` in place of its own: "NAME=value" sets a variable,
+// "NAME" removes it.
+std::vector<std::string> ProgramEnvironment(const ProgramFolder& folder,
+                                            const std::vector<std::string>& settings)
 {
     constexpr std::string_view kAsanOptions = "ASAN_OPTIONS=";
     const auto nameOf = [](std::string_view setting) { return setting.substr(0, setting.find('=')); };
@@ -37,7 +39,8 @@ std::vector<std::string> ProgramEnvironment(const fs::path& runtime, const std::
                            [&](const std::string& entry) { return nameOf(entry) == nameOf(setting); });
     };
     const std::vector<std::string> runSettings = {"QT_QPA_PLATFORM=offscreen",
-                                                  "XDG_RUNTIME_DIR=" + runtime.string()};
+                                                  "XDG_RUNTIME_DIR=" + folder.RuntimeFolder().string(),
+                                                  "XDG_STATE_HOME=" + folder.StateFolder().string()};
     const std::vector<std::string> ownLocale = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"};
     std::vector<std::string> environment;
     // In a sanitizer build: Qt keeps allocations for the life of the process.
@@ -76,7 +79,9 @@ ProgramFolder::ProgramFolder()
     m_folder = m_root / "program";
     m_runtime = m_root / "runtime";
     m_home = m_root / "home";
+    m_state = m_root / "state";
     fs::create_directory(m_folder);
+    fs::create_directory(m_state);
     fs::create_directory(m_runtime);
     fs::create_directory(m_home);
     fs::permissions(m_runtime, fs::perms::owner_all);
@@ -124,7 +129,7 @@ ProgramRun::ProgramRun(const ProgramFolder& folder, const std::vector<std::strin
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_stdoutFile.c_str(), O_WRONLY, 0);
 
     const std::string program = folder.Program().string();
-    const std::vector<std::string> environment = ProgramEnvironment(folder.RuntimeFolder(), settings);
+    const std::vector<std::string> environment = ProgramEnvironment(folder, settings);
     std::vector<char*> envp;
     for (const std::string& setting : environment)
         envp.push_back(const_cast<char*>(setting.c_str()));

@@ -8,8 +8,9 @@
 #include <vector>
 
 // A temporary program folder with the program and its library in it, a runtime folder of its own,
-// so that runs from different tests never share a lock, and an empty home folder for runs that
-// name it. All are removed afterwards.
+// so that runs from different tests never share a lock, a state folder of its own for what the
+// program keeps (session logs), and an empty home folder for runs that name it. All are removed
+// afterwards.
 class ProgramFolder
 {
   public:
@@ -25,12 +26,14 @@ class ProgramFolder
     std::filesystem::path Program() const;
     const std::filesystem::path& RuntimeFolder() const { return m_runtime; }
     const std::filesystem::path& HomeFolder() const { return m_home; }
+    const std::filesystem::path& StateFolder() const { return m_state; }
 
   private:
     std::filesystem::path m_root;
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
     std::filesystem::path m_home;
+    std::filesystem::path m_state;
 };
 
 enum class Attendance
@@ -47,7 +50,8 @@ class ProgramRun
 
     // Starts the program with `arguments` and the environment `settings` ("LANG=de_DE.UTF-8" sets a
     // variable, "XDG_RUNTIME_DIR" alone removes it); no locale setting of this process reaches it,
-    // and the runtime folder is the program folder's unless `settings` names another or none.
+    // and the runtime and state folders are the program folder's unless `settings` names others or
+    // none.
     explicit ProgramRun(const ProgramFolder& folder, const std::vector<std::string>& arguments = {},
                         const std::vector<std::string>& settings = {"LANG=C.UTF-8"},
                         Attendance attendance = Attendance::Unattended);
