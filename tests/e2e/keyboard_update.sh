@@ -66,7 +66,11 @@ chmod 700 "$work/runtime"
 # A display and a window manager of our own.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
-display_known() { [ -s "$work/display" ]; }
+display_known() {
+  [ -s "$work/display" ] && return
+  kill -0 "$xvfb_pid" 2> /dev/null || fail "the X server did not start: $(cat "$work/xvfb.log")"
+  return 1
+}
 poll "the X server" display_known
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
