@@ -151,6 +151,11 @@ expect() {
   next_event "page|box"
   [[ "$event" == "$kind $id"* ]] || fail "expected $kind $id, the program showed: $event"
   echo "$event"
+  if [ "$kind" = box ]; then
+    # The line comes before the box window is mapped and drawn; the picture waits for both.
+    poll "the box window" one_box_shown
+    sleep 0.5
+  fi
   screenshot "$kind-$id"
 }
 
