@@ -49,7 +49,7 @@ void SyncText(HWND window, QWidget& widget)
     }
     if (auto* label = qobject_cast<QLabel*>(&widget))
     {
-        if (!IsSeparator(window) && window->image.image.IsEmpty())
+        if (!IsSeparator(window))
             label->setText(StaticDisplayText(window->text, label->buddy() != nullptr));
         return;
     }
@@ -160,18 +160,7 @@ void SyncImage(HWND window, QWidget& widget, ImageCache& images)
     {
         button->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
         button->setIconSize(pixmap.size());
-        return;
     }
-    auto* label = qobject_cast<QLabel*>(&widget);
-    if (label == nullptr || IsSeparator(window))
-        return;
-    if (pixmap.isNull())
-    {
-        SyncText(window, widget);
-        return;
-    }
-    label->setPixmap(pixmap);
-    label->setAlignment((window->style & SS_CENTERIMAGE) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
 }
 
 void SyncWindowIcon(HWND window, QWidget& widget, ImageCache& images)

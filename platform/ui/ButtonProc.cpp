@@ -68,8 +68,6 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         return reinterpret_cast<LRESULT>(
             SetIconSlot(window, window->image, reinterpret_cast<HICON>(lParam), WindowChange::Image));
-    case BM_GETIMAGE:
-        return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(window->image.handle) : 0;
     case BM_CLICK:
         return Click(window);
     default:

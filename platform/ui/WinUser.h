@@ -38,7 +38,6 @@ inline constexpr WORD DC_HASDEFID = 0x534B;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr UINT BM_CLICK = 0x00F5;
-inline constexpr UINT BM_GETIMAGE = 0x00F6;
 inline constexpr UINT BM_SETIMAGE = 0x00F7;
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr int BST_UNCHECKED = 0;
@@ -59,16 +58,8 @@ inline constexpr UINT CB_SETCURSEL = 0x014E;
 inline constexpr int CB_ERR = -1;
 inline constexpr UINT CBN_SELCHANGE = 1;
 
-// Static controls.
-inline constexpr UINT STM_SETIMAGE = 0x0172;
-inline constexpr UINT STM_GETIMAGE = 0x0173;
-
 // Progress bars.
-inline constexpr UINT PBM_SETRANGE = WM_USER + 1;
 inline constexpr UINT PBM_SETPOS = WM_USER + 2;
-inline constexpr UINT PBM_DELTAPOS = WM_USER + 3;
-inline constexpr UINT PBM_SETRANGE32 = WM_USER + 6;
-inline constexpr UINT PBM_GETRANGE = WM_USER + 7;
 inline constexpr UINT PBM_GETPOS = WM_USER + 8;
 
 // Animation controls. ACM_OPEN takes a resource id in lParam; the module in wParam is ignored
@@ -76,7 +67,6 @@ inline constexpr UINT PBM_GETPOS = WM_USER + 8;
 inline constexpr UINT ACM_PLAY = WM_USER + 101;
 inline constexpr UINT ACM_STOP = WM_USER + 102;
 inline constexpr UINT ACM_OPEN = WM_USER + 103;
-inline constexpr UINT ACM_ISPLAYING = WM_USER + 104;
 
 // Tool tips.
 inline constexpr UINT TTM_RELAYEVENT = WM_USER + 7;
