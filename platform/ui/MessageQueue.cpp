@@ -116,13 +116,6 @@ LRESULT DispatchMessageW(const MSG* msg)
 {
     if (!msg || !IsWindow(msg->hwnd))
         return 0;
-    if (msg->message == WM_TIMER && msg->lParam != 0)
-    {
-        const auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-        DispatchScope scope;
-        proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
-        return 0;
-    }
     if (msg->message == WM_PAINT)
     {
         PaintWindow(msg->hwnd);

@@ -26,8 +26,6 @@ using LPCTSTR = const wchar_t*;
 // Texts of the window layer are wide strings.
 using CString = std::wstring;
 
-using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
-
 struct MSG
 {
     HWND hwnd = nullptr;

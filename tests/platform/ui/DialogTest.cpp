@@ -68,7 +68,7 @@ TEST_F(DialogTest, AModelessPageLivesInsideItsParentUntilDestroyedAndCanBeCreate
     EXPECT_EQ(page.GetParent(), &frame);
     EXPECT_EQ(page.m_hWnd->parent, frame.m_hWnd);
     EXPECT_EQ(page.m_hWnd->templateId, static_cast<int>(kPageDialogId));
-    EXPECT_FALSE(page.IsWindowVisible()); // the page template is not WS_VISIBLE
+    EXPECT_FALSE(IsShownOnScreen(page.m_hWnd)); // the page template is not WS_VISIBLE
     EXPECT_EQ(page.m_chkBox.m_hWnd, FindChild(page.m_hWnd, 60));
 
     page.ShowWindow(SW_SHOW);
@@ -181,9 +181,9 @@ TEST_F(DialogTest, SettingTheDefaultButtonMovesTheDefaultLook)
 
     dialog.SendMessage(DM_SETDEFID, kNext);
     EXPECT_EQ(LOWORD(dialog.GetDefID()), kNext);
-    EXPECT_EQ(dialog.GetDlgItem(kNext)->GetStyle() & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-    EXPECT_EQ(dialog.GetDlgItem(IDOK)->GetStyle() & BS_TYPEMASK, BS_PUSHBUTTON);
-    EXPECT_EQ(dialog.GetDlgItem(kConfirm)->GetStyle() & BS_TYPEMASK, BS_AUTOCHECKBOX);
+    EXPECT_EQ(FindChild(dialog.m_hWnd, kNext)->style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(FindChild(dialog.m_hWnd, IDOK)->style & BS_TYPEMASK, BS_PUSHBUTTON);
+    EXPECT_EQ(FindChild(dialog.m_hWnd, kConfirm)->style & BS_TYPEMASK, BS_AUTOCHECKBOX);
 }
 
 TEST_F(DialogTest, NextDialogControlMovesTheFocus)
@@ -229,7 +229,7 @@ TEST_F(DialogTest, TheSystemMenusCloseEndsTheRunOnlyWhileEnabled)
             dialog.GetDlgItem(IDCANCEL)->EnableWindow(FALSE); // Close acts as Cancel, so it does nothing
             EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));
             driver.RunUntilIdle();
-            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_TRUE(IsShownOnScreen(dialog.m_hWnd));
 
             dialog.GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
             EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));

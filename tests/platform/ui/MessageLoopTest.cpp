@@ -26,7 +26,7 @@ class RecordingDialog : public CDialogEx
     {
         received.push_back(static_cast<int>(wParam));
         if (lParam != 0) // asks for a follow-up message while this one is handled
-            PostMessage(kRecord, static_cast<WPARAM>(lParam), 0);
+            PostMessageW(m_hWnd, kRecord, static_cast<WPARAM>(lParam), 0);
         return static_cast<LRESULT>(wParam) * 10;
     }
     LRESULT OnEnd(WPARAM wParam, LPARAM)
@@ -92,10 +92,10 @@ TEST_F(MessageLoopTest, SendIsHandledAtOnceAndPostedMessagesFollowInOrder)
     RecordingDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
 
-    dialog.PostMessage(kRecord, 1);
+    PostMessageW(dialog.m_hWnd, kRecord, 1, 0);
     EXPECT_EQ(dialog.SendMessage(kRecord, 2), 20);
-    dialog.PostMessage(kRecord, 3, 5); // its handler posts 5 behind 4
-    dialog.PostMessage(kRecord, 4);
+    PostMessageW(dialog.m_hWnd, kRecord, 3, 5); // its handler posts 5 behind 4
+    PostMessageW(dialog.m_hWnd, kRecord, 4, 0);
     EXPECT_THAT(dialog.received, ::testing::ElementsAre(2));
 
     driver.RunUntilIdle();
@@ -108,7 +108,7 @@ TEST_F(MessageLoopTest, WaitingMessagesComeBeforeADueTimer)
     ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
     dialog.SetTimer(7, 100);
     ui.AdvanceTo(ui.NowMs() + 100);
-    dialog.PostMessage(kRecord, 1);
+    PostMessageW(dialog.m_hWnd, kRecord, 1, 0);
 
     driver.RunUntilIdle();
     EXPECT_THAT(dialog.received, ::testing::ElementsAre(1, -7));
@@ -119,8 +119,8 @@ TEST_F(MessageLoopTest, PeekAndDispatchEmptyTheQueueWithoutWaiting)
     RecordingDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
     dialog.SetTimer(8, 1000);
-    dialog.PostMessage(kRecord, 1);
-    dialog.PostMessage(kRecord, 2);
+    PostMessageW(dialog.m_hWnd, kRecord, 1, 0);
+    PostMessageW(dialog.m_hWnd, kRecord, 2, 0);
 
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -169,7 +169,7 @@ TEST_F(MessageLoopTest, EndDialogFromAPostedMessageReturnsItsValue)
 {
     RecordingDialog dialog;
     dialog.InitModalIndirect(EditableTemplate());
-    EXPECT_EQ(driver.RunModal(dialog, [&] { dialog.PostMessage(kEnd, 42); }), 42);
+    EXPECT_EQ(driver.RunModal(dialog, [&] { PostMessageW(dialog.m_hWnd, kEnd, 42, 0); }), 42);
 }
 
 TEST_F(MessageLoopTest, ADialogThatEndsDuringItsInitialisationIsNeverShown)
