@@ -2,7 +2,6 @@
 
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowTree.h"
-#include "platform/ui/Wnd.h"
 
 namespace
 {
@@ -73,26 +72,12 @@ BOOL CBrush::CreateSysColorBrush(int index)
     return CreateSolidBrush(GetSysColor(index));
 }
 
-BOOL CBrush::DeleteObject()
-{
-    const BOOL had = m_created ? TRUE : FALSE;
-    m_created = false;
-    return had;
-}
-
 CDC::CDC(HWND target) : m_target(target), m_brush(&DefaultBrush()) {}
 
 int CDC::SetBkMode(int mode)
 {
     const int previous = m_bkMode;
     m_bkMode = mode;
-    return previous;
-}
-
-COLORREF CDC::SetTextColor(COLORREF color)
-{
-    const COLORREF previous = m_textColor;
-    m_textColor = color;
     return previous;
 }
 
@@ -143,5 +128,3 @@ void CDC::Record(DrawOp op)
     op.painter = painter ? painter : m_target;
     m_target->paint.ops.push_back(op);
 }
-
-CPaintDC::CPaintDC(CWnd* window) : CDC(window ? window->m_hWnd : nullptr) {}

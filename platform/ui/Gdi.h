@@ -6,8 +6,6 @@
 #include "platform/ui/WinUser.h"
 #include "platform/ui/WindowState.h"
 
-class CWnd;
-
 struct GdiObject
 {
     virtual ~GdiObject() = default;
@@ -37,7 +35,6 @@ class CBrush
 
     BOOL CreateSolidBrush(COLORREF color);
     BOOL CreateSysColorBrush(int index);
-    BOOL DeleteObject();
     HBRUSH GetSafeHandle() const { return m_created ? &m_brush : nullptr; }
     operator HBRUSH() const { return GetSafeHandle(); }
 
@@ -59,8 +56,6 @@ class CDC
 
     int SetBkMode(int mode);
     int GetBkMode() const { return m_bkMode; }
-    COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_textColor; }
     // Returns the brush selected before (select it back when done).
     CBrush* SelectObject(CBrush* brush);
     // The area drawing can reach: the target's client rectangle.
@@ -74,13 +69,5 @@ class CDC
 
     HWND m_target;
     int m_bkMode = OPAQUE;
-    COLORREF m_textColor = 0;
     CBrush* m_brush;
-};
-
-// The device context of a window's own painting (inside its OnPaint).
-class CPaintDC : public CDC
-{
-  public:
-    explicit CPaintDC(CWnd* window);
 };
