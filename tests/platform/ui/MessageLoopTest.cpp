@@ -1,5 +1,6 @@
 // The message loop: sent messages are handled at once, posted ones in order when the loop runs,
 // waiting messages before timers; modal runs end with EndDialog and restore their owner.
+#include "platform/ui/UserInput.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -197,7 +198,7 @@ TEST_F(MessageLoopTest, OwnerTakesNoInputDuringTheModalRunAndAgainAfterIt)
     RecordingDialog owner;
     ASSERT_TRUE(owner.CreateIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE, {PushButton(kOwnerButton)})));
     HWND ownerButton = driver.FindControl(kOwnerButton);
-    ASSERT_TRUE(driver.TakesInput(ownerButton));
+    ASSERT_TRUE(CanTakeInput(ownerButton));
 
     RecordingDialog modal;
     modal.InitModalIndirect(EditableTemplate(), &owner);
@@ -245,7 +246,6 @@ TEST_F(MessageLoopTest, AModalRunPastTheTimeLimitStops)
 {
     RecordingDialog dialog;
     dialog.InitModalIndirect(EditableTemplate());
-    ui.SetTimeLimitMs(5000);
     try
     {
         driver.RunModal(dialog, [&] { dialog.SetTimer(kPeriodicTimer, 1000); });
