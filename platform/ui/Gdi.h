@@ -52,7 +52,6 @@ class CDC
     CDC& operator=(const CDC&) = delete;
 
     HDC GetSafeHdc() { return this; }
-    HWND GetTargetWindow() const { return m_target; }
 
     int SetBkMode(int mode);
     int GetBkMode() const { return m_bkMode; }

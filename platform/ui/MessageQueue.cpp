@@ -107,11 +107,6 @@ BOOL PeekMessageW(LPMSG msg, HWND window, UINT first, UINT last, UINT removeFlag
     return TRUE;
 }
 
-BOOL TranslateMessage(const MSG*)
-{
-    return FALSE;
-}
-
 LRESULT DispatchMessageW(const MSG* msg)
 {
     if (!msg || !IsWindow(msg->hwnd))

@@ -18,7 +18,6 @@ using HDC = CDC*;
 using HGDIOBJ = const GdiObject*;
 using HBRUSH = const GdiBrush*;
 using HICON = IconObject*;
-using HCURSOR = HICON;
 using HIMAGELIST = ImageListObject*;
 using COLORREF = DWORD;
 using LPCTSTR = const wchar_t*;

@@ -5,25 +5,19 @@
 #include "platform/res/WindowStyles.h"
 
 // Window messages.
-inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_DESTROY = 0x0002;
-inline constexpr UINT WM_SETTEXT = 0x000C;
-inline constexpr UINT WM_GETTEXT = 0x000D;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
-inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
-inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_CTLCOLORMSGBOX = 0x0132; // WM_CTLCOLORMSGBOX + CTLCOLOR_* for each kind
 inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
-inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_USER = 0x0400;
 // First of the messages a program defines for its own windows.
@@ -69,11 +63,9 @@ inline constexpr UINT ACM_STOP = WM_USER + 102;
 inline constexpr UINT ACM_OPEN = WM_USER + 103;
 
 // Tool tips.
-inline constexpr UINT TTM_RELAYEVENT = WM_USER + 7;
 inline constexpr DWORD TTS_ALWAYSTIP = 0x01;
 
 // Images on buttons and statics, window icons.
-inline constexpr WPARAM IMAGE_BITMAP = 0;
 inline constexpr WPARAM IMAGE_ICON = 1;
 inline constexpr WPARAM ICON_SMALL = 0;
 inline constexpr WPARAM ICON_BIG = 1;
@@ -98,12 +90,9 @@ inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 // Message boxes: the low four bits choose the buttons, the next four the icon.
 inline constexpr UINT MB_OK = 0x00;
 inline constexpr UINT MB_OKCANCEL = 0x01;
-inline constexpr UINT MB_YESNOCANCEL = 0x03;
 inline constexpr UINT MB_YESNO = 0x04;
 inline constexpr UINT MB_RETRYCANCEL = 0x05;
 inline constexpr UINT MB_TYPEMASK = 0x0F;
-inline constexpr UINT MB_ICONERROR = 0x10;
-inline constexpr UINT MB_ICONQUESTION = 0x20;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 inline constexpr UINT MB_ICONINFORMATION = 0x40;
 inline constexpr UINT MB_ICONMASK = 0xF0;
@@ -114,19 +103,14 @@ inline constexpr WPARAM VK_ESCAPE = 0x1B;
 inline constexpr WPARAM VK_SPACE = 0x20;
 
 // PeekMessage.
-inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
 
 // Colours of controls (OnCtlColor's kind) and drawing.
-inline constexpr UINT CTLCOLOR_MSGBOX = 0;
-inline constexpr UINT CTLCOLOR_BTN = 3;
-inline constexpr UINT CTLCOLOR_DLG = 4;
 inline constexpr UINT CTLCOLOR_STATIC = 6;
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int NULL_BRUSH = 5;
-inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr DWORD PATCOPY = 0x00F00021;
@@ -135,7 +119,6 @@ inline constexpr DWORD PATCOPY = 0x00F00021;
 inline constexpr UINT ILC_MASK = 0x0001;
 inline constexpr UINT ILC_COLOR32 = 0x0020;
 inline constexpr UINT ILD_NORMAL = 0x0000;
-inline constexpr UINT ILD_TRANSPARENT = 0x0001;
 
 // Packing of message parameters.
 inline constexpr WORD LOWORD(std::uintptr_t v)

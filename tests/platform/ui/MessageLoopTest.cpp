@@ -65,7 +65,7 @@ class EndsInInitDialog : public CDialogEx
     BOOL OnInitDialog() override
     {
         CDialogEx::OnInitDialog();
-        EndDialog(IDABORT);
+        EndDialog(IDRETRY);
         return TRUE;
     }
     void OnShowWindow(BOOL show, UINT status)
@@ -125,10 +125,7 @@ TEST_F(MessageLoopTest, PeekAndDispatchEmptyTheQueueWithoutWaiting)
 
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        TranslateMessage(&msg);
         DispatchMessageW(&msg);
-    }
     EXPECT_THAT(dialog.received, ::testing::ElementsAre(1, 2)); // the timer is not due yet
     EXPECT_EQ(ui.NowMs(), 0u);
 }
@@ -180,7 +177,7 @@ TEST_F(MessageLoopTest, ADialogThatEndsDuringItsInitialisationIsNeverShown)
     EndsInInitDialog dialog;
     dialog.InitModalIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE | WS_CAPTION, {PushButton(IDOK)}), &owner);
 
-    EXPECT_EQ(dialog.DoModal(), IDABORT); // no loop ran: it would have stopped the test
+    EXPECT_EQ(dialog.DoModal(), IDRETRY); // no loop ran: it would have stopped the test
     EXPECT_THAT(dialog.showCalls, ::testing::IsEmpty());
     EXPECT_FALSE(IsWindow(dialog.m_hWnd));
     EXPECT_TRUE(owner.IsWindowEnabled());
