@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,11 +50,6 @@ void SyncText(HWND window, QWidget& widget)
     {
         if (!IsSeparator(window))
             label->setText(StaticDisplayText(window->text, label->buddy() != nullptr));
-        return;
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(&widget))
-    {
-        group->setTitle(Qs(window->text));
         return;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget))

@@ -37,9 +37,6 @@ inline constexpr UINT BN_CLICKED = 0;
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 inline constexpr int BST_INDETERMINATE = 2;
-inline constexpr std::uint32_t BS_3STATE = 0x0005u;
-inline constexpr std::uint32_t BS_AUTO3STATE = 0x0006u;
-inline constexpr std::uint32_t BS_GROUPBOX = 0x0007u;
 
 // Combo boxes.
 inline constexpr UINT CB_ADDSTRING = 0x0143;
