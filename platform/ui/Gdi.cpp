@@ -27,29 +27,19 @@ CBrush& DefaultBrush()
 
 HGDIOBJ GetStockObject(int index)
 {
-    static const GdiBrush white = MakeBrush(kWindowBackground, false);
     static const GdiBrush null = MakeBrush(0, true);
-    switch (index)
-    {
-    case WHITE_BRUSH:
-        return &white;
-    case NULL_BRUSH:
-        return &null;
-    default:
-        return nullptr;
-    }
+    return index == NULL_BRUSH ? &null : nullptr;
 }
 
-COLORREF GetSysColor(int index)
+COLORREF GetSysColor(int)
 {
-    return index == COLOR_WINDOW ? kWindowBackground : kButtonFace;
+    return kButtonFace;
 }
 
-HBRUSH GetSysColorBrush(int index)
+HBRUSH GetSysColorBrush(int)
 {
-    static const GdiBrush window = MakeBrush(kWindowBackground, false);
     static const GdiBrush face = MakeBrush(kButtonFace, false);
-    return index == COLOR_WINDOW ? &window : &face;
+    return &face;
 }
 
 CBrush::CBrush(COLORREF color)

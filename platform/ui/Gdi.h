@@ -20,8 +20,9 @@ struct GdiBrush : GdiObject
 inline constexpr int NULLREGION = 1;
 inline constexpr int SIMPLEREGION = 2;
 
-// WHITE_BRUSH or NULL_BRUSH; null for other indexes.
+// NULL_BRUSH; null for other indexes.
 HGDIOBJ GetStockObject(int index);
+// The tool asks only for COLOR_BTNFACE, so every index gives the face colour.
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 

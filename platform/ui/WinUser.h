@@ -78,11 +78,7 @@ inline constexpr UINT MF_DISABLED = 0x0002;
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
-inline constexpr UINT SWP_NOSIZE = 0x0001;
-inline constexpr UINT SWP_NOMOVE = 0x0002;
 inline constexpr UINT SWP_NOZORDER = 0x0004;
-inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
-inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
 // Message boxes: the low four bits choose the buttons, the next four the icon.
 inline constexpr UINT MB_OK = 0x00;
@@ -106,9 +102,7 @@ inline constexpr UINT PM_REMOVE = 0x0001;
 inline constexpr UINT CTLCOLOR_STATIC = 6;
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
-inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int NULL_BRUSH = 5;
-inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr DWORD PATCOPY = 0x00F00021;
 

@@ -236,24 +236,16 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
         MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT)
 {
     if (!IsWindow(m_hWnd))
         return FALSE;
-    CRect rect(m_hWnd->rect);
-    if (!(flags & SWP_NOMOVE))
-        rect = CRect(CPoint(x, y), rect.Size());
-    if (!(flags & SWP_NOSIZE))
-        rect = CRect(rect.TopLeft(), CSize(cx, cy));
+    const CRect rect(CPoint(x, y), CSize(cx, cy));
     if (!(rect == m_hWnd->rect))
     {
         m_hWnd->rect = rect;
         NotifyWindowChanged(m_hWnd, WindowChange::Rect);
     }
-    if (flags & SWP_SHOWWINDOW)
-        ShowWindow(SW_SHOW);
-    if (flags & SWP_HIDEWINDOW)
-        ShowWindow(SW_HIDE);
     return TRUE;
 }
 

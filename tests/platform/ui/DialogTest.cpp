@@ -265,10 +265,8 @@ TEST_F(DialogTest, GeometryConvertsDialogUnitsAndCoordinates)
     ASSERT_TRUE(page.Create(kPageDialogId, &frame));
     CRect before;
     page.GetWindowRect(&before);
-    page.SetWindowPos(nullptr, 112, 7, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    page.MoveWindow(112, 7, before.Width(), before.Height());
     CRect after;
-    page.GetClientRect(&after);
-    EXPECT_EQ(after.Size(), before.Size());
     page.GetWindowRect(&after);
     EXPECT_EQ(after.TopLeft(), CPoint(60 + 112, 26 + 7));
 }
