@@ -99,9 +99,9 @@ void HeadlessBackend::WaitForInput(std::optional<std::uint64_t> deadlineMs)
     if (!next)
         throw HeadlessStop("a modal loop waits for input that will never come: no timer runs, no step or box "
                            "answer is scripted");
-    if (*next > m_timeLimitMs)
+    if (*next > kDefaultTimeLimitMs)
         throw HeadlessStop("a modal loop ran past the virtual time limit of " +
-                           std::to_string(m_timeLimitMs) + " ms");
+                           std::to_string(kDefaultTimeLimitMs) + " ms");
     AdvanceToNextEvent(deadlineMs);
 }
 
@@ -116,7 +116,7 @@ void HeadlessBackend::ShowMessageBox(MessageBoxRequest& box)
     const HWND dialog = DialogAround(box.owner);
     record.ownerTemplateId = dialog ? dialog->templateId : 0;
     record.shownAtMs = m_nowMs;
-    const auto decision = m_script.Decide(box, m_thinkTimeMs);
+    const auto decision = m_script.Decide(box, kDefaultThinkTimeMs);
     record.answer = decision.answer;
     record.scripted = decision.scripted;
     m_boxes.push_back(record);

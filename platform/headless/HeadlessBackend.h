@@ -45,22 +45,17 @@ class HeadlessBackend : public UiBackend
     void AnswerNext(int answer);
     void AnswerNext(const std::wstring& text, int answer);
     void Answer(ScriptedAnswer answer);
-    void SetThinkTimeMs(std::uint64_t ms) { m_thinkTimeMs = ms; }
     std::size_t PendingAnswers() const { return m_script.Pending(); }
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_boxes; }
     // Boxes the script did not expect, with what was wrong.
     const std::vector<std::string>& Problems() const { return m_script.Problems(); }
     // The problems so far, which then count as seen.
     std::vector<std::string> TakeProblems() { return m_script.TakeProblems(); }
-    int OpenMessageBoxCount() const { return static_cast<int>(m_openBoxes.size()); }
 
     // A step for a modal loop to run the next time it has nothing to do and no box is open. Steps
     // drive a modal dialog from a test: they click, select and check, and may run the loop
     // themselves (see HeadlessDriver).
     void WhenIdle(std::function<void()> step);
-    std::size_t PendingSteps() const { return m_steps.size(); }
-
-    void SetTimeLimitMs(std::uint64_t ms) { m_timeLimitMs = ms; }
 
     // The clock. AdvanceTo moves it forward (never back) and delivers a box answer due by then.
     void AdvanceTo(std::uint64_t ms);
@@ -94,8 +89,6 @@ class HeadlessBackend : public UiBackend
     };
 
     std::uint64_t m_nowMs = 0;
-    std::uint64_t m_thinkTimeMs = kDefaultThinkTimeMs;
-    std::uint64_t m_timeLimitMs = kDefaultTimeLimitMs;
     MessageBoxScript m_script;
     std::vector<MessageBoxRecord> m_boxes;
     std::vector<OpenBox> m_openBoxes;

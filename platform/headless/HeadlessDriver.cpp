@@ -49,11 +49,6 @@ bool HeadlessDriver::IsOnScreen(HWND window) const
     return IsWindow(window) && IsShownOnScreen(window);
 }
 
-bool HeadlessDriver::TakesInput(HWND window) const
-{
-    return CanTakeInput(window);
-}
-
 std::wstring HeadlessDriver::Text(HWND window) const
 {
     return State(window).text;
@@ -76,11 +71,6 @@ bool HeadlessDriver::Tick(HWND checkBox, bool ticked)
     if ((checkBox->check == BST_CHECKED) == ticked)
         return CanTakeInput(checkBox);
     return PostClick(checkBox);
-}
-
-bool HeadlessDriver::Select(HWND comboBox, int index)
-{
-    return PostSelectEntry(comboBox, index);
 }
 
 bool HeadlessDriver::Select(HWND comboBox, const std::wstring& entry)
@@ -142,11 +132,6 @@ void HeadlessDriver::RunFor(std::uint64_t ms)
     const std::uint64_t end = m_backend.NowMs() + ms;
     RunUntil([] { return false; }, ms);
     m_backend.AdvanceTo(end);
-}
-
-bool HeadlessDriver::RunUntilDestroyed(HWND window, std::uint64_t maxMs)
-{
-    return RunUntil([window] { return !IsWindow(window); }, maxMs);
 }
 
 INT_PTR HeadlessDriver::RunModal(CDialog& dialog, std::function<void()> script)

@@ -42,7 +42,6 @@ class HeadlessDriver
     // Reading any window's state. The window must be live.
     const WindowState& State(HWND window) const;
     bool IsOnScreen(HWND window) const;
-    bool TakesInput(HWND window) const;
     std::wstring Text(HWND window) const;
     int Check(HWND window) const;
     std::uint64_t NowMs() const { return m_backend.NowMs(); }
@@ -52,7 +51,6 @@ class HeadlessDriver
     bool Click(HWND control);
     // Clicks the box unless it already shows `ticked`.
     bool Tick(HWND checkBox, bool ticked);
-    bool Select(HWND comboBox, int index);
     bool Select(HWND comboBox, const std::wstring& entry);
     bool PressKey(HWND topLevel, WPARAM virtualKey);
     bool CloseWindow(HWND topLevel);
@@ -63,7 +61,6 @@ class HeadlessDriver
     std::size_t RunUntilIdle();
     bool RunUntil(const std::function<bool()>& done, std::uint64_t maxMs = kDefaultRunLimitMs);
     void RunFor(std::uint64_t ms);
-    bool RunUntilDestroyed(HWND window, std::uint64_t maxMs = kDefaultRunLimitMs);
 
     // Runs `dialog` modally with `script` as its first idle step; returns DoModal's result.
     INT_PTR RunModal(CDialog& dialog, std::function<void()> script);

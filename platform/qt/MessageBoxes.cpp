@@ -20,9 +20,8 @@ struct ButtonAnswer
 };
 
 constexpr ButtonAnswer kButtonAnswers[] = {
-    {QMessageBox::Ok, IDOK},         {QMessageBox::Cancel, IDCANCEL}, {QMessageBox::Yes, IDYES},
-    {QMessageBox::No, IDNO},         {QMessageBox::Retry, IDRETRY},   {QMessageBox::Abort, IDABORT},
-    {QMessageBox::Ignore, IDIGNORE},
+    {QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}, {QMessageBox::Yes, IDYES},
+    {QMessageBox::No, IDNO}, {QMessageBox::Retry, IDRETRY},
 };
 
 // The box stays above its owner's window.
@@ -40,10 +39,6 @@ QMessageBox::Icon MessageBoxIcon(UINT style)
 {
     switch (style & MB_ICONMASK)
     {
-    case MB_ICONERROR:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
     case MB_ICONEXCLAMATION:
         return QMessageBox::Warning;
     case MB_ICONINFORMATION:

@@ -8,15 +8,12 @@
 #include "platform/ui/WindowState.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace
 {
-constexpr std::uint32_t SS_RIGHT = 0x0002u;
-
 QString Qs(const std::wstring& text)
 {
     return QString::fromStdWString(text);
@@ -32,23 +29,12 @@ QWidget* MakeButton(HWND window, QWidget* parent)
     QAbstractButton* button = nullptr;
     switch (window->style & BS_TYPEMASK)
     {
-    case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
-    case BS_3STATE:
-    case BS_AUTO3STATE:
-    {
-        auto* box = new ModelCheckBox(parent);
-        const DWORD type = window->style & BS_TYPEMASK;
-        box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
-        button = box;
+        button = new ModelCheckBox(parent);
         break;
-    }
-    case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
         button = new ModelRadioButton(QString(), parent);
         break;
-    case BS_GROUPBOX:
-        return new QGroupBox(parent);
     default:
     {
         auto* push = new QPushButton(parent);
@@ -85,23 +71,12 @@ QWidget* MakeStatic(HWND window, QWidget* parent, ImageCache& images)
         label->setFrameShape(QFrame::HLine);
         label->setFrameShadow(QFrame::Sunken);
         return label;
-    case SS_CENTER:
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        break;
-    case SS_RIGHT:
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        break;
     default:
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         break;
     }
     if (window->style & SS_CENTERIMAGE)
         label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
-    if (window->style & SS_SUNKEN)
-    {
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-    }
     label->setWordWrap(true);
     return label;
 }

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,13 +48,8 @@ void SyncText(HWND window, QWidget& widget)
     }
     if (auto* label = qobject_cast<QLabel*>(&widget))
     {
-        if (!IsSeparator(window) && window->image.image.IsEmpty())
+        if (!IsSeparator(window))
             label->setText(StaticDisplayText(window->text, label->buddy() != nullptr));
-        return;
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(&widget))
-    {
-        group->setTitle(Qs(window->text));
         return;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget))
@@ -160,18 +154,7 @@ void SyncImage(HWND window, QWidget& widget, ImageCache& images)
     {
         button->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
         button->setIconSize(pixmap.size());
-        return;
     }
-    auto* label = qobject_cast<QLabel*>(&widget);
-    if (label == nullptr || IsSeparator(window))
-        return;
-    if (pixmap.isNull())
-    {
-        SyncText(window, widget);
-        return;
-    }
-    label->setPixmap(pixmap);
-    label->setAlignment((window->style & SS_CENTERIMAGE) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
 }
 
 void SyncWindowIcon(HWND window, QWidget& widget, ImageCache& images)

@@ -61,8 +61,6 @@ LRESULT AnimateProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             NotifyWindowChanged(window, WindowChange::Animation);
         }
         return TRUE;
-    case ACM_ISPLAYING:
-        return window->animation.playing ? TRUE : FALSE;
     default:
         return 0;
     }

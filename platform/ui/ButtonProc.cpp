@@ -22,9 +22,6 @@ void ApplyClick(HWND button)
     case BS_AUTOCHECKBOX:
         SetCheckState(button, button->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
         break;
-    case BS_AUTO3STATE:
-        SetCheckState(button, (button->check + 1) % 3);
-        break;
     case BS_AUTORADIOBUTTON:
         for (HWND other : RadioButtonsOfGroup(GroupLeader(button)))
             if (other != button && (other->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
@@ -38,7 +35,7 @@ void ApplyClick(HWND button)
 
 LRESULT Click(HWND button)
 {
-    if (!CanTakeInput(button) || (button->style & BS_TYPEMASK) == BS_GROUPBOX)
+    if (!CanTakeInput(button))
         return 0;
     if (button->kind == WindowKind::Button)
         ApplyClick(button);
@@ -68,8 +65,6 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         return reinterpret_cast<LRESULT>(
             SetIconSlot(window, window->image, reinterpret_cast<HICON>(lParam), WindowChange::Image));
-    case BM_GETIMAGE:
-        return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(window->image.handle) : 0;
     case BM_CLICK:
         return Click(window);
     default:

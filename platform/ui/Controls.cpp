@@ -24,27 +24,12 @@ void CButton::SetCheck(int check)
     Send(*this, BM_SETCHECK, static_cast<WPARAM>(check));
 }
 
-HICON CButton::SetIcon(HICON icon)
-{
-    return reinterpret_cast<HICON>(Send(*this, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
-}
-
-HICON CButton::GetIcon() const
-{
-    return reinterpret_cast<HICON>(Send(*this, BM_GETIMAGE, IMAGE_ICON));
-}
-
 void CLinkButton::SetURL(LPCTSTR url)
 {
     if (!IsWindow(m_hWnd))
         return;
     m_hWnd->url = url ? url : L"";
     NotifyWindowChanged(m_hWnd, WindowChange::Url);
-}
-
-CString CLinkButton::GetURL() const
-{
-    return IsWindow(m_hWnd) ? m_hWnd->url : CString();
 }
 
 void CLinkButton::SizeToContent(BOOL verticalCentre, BOOL horizontalCentre)
@@ -105,24 +90,6 @@ void CComboBox::GetLBText(int index, CString& text) const
     text.assign(buffer.data(), static_cast<std::size_t>(length));
 }
 
-void CProgressCtrl::SetRange(short low, short high)
-{
-    Send(*this, PBM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(low), static_cast<WORD>(high)));
-}
-
-void CProgressCtrl::SetRange32(int low, int high)
-{
-    Send(*this, PBM_SETRANGE32, static_cast<WPARAM>(low), high);
-}
-
-void CProgressCtrl::GetRange(int& low, int& high) const
-{
-    PBRANGE range;
-    Send(*this, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
-    low = range.iLow;
-    high = range.iHigh;
-}
-
 int CProgressCtrl::SetPos(int position)
 {
     return static_cast<int>(Send(*this, PBM_SETPOS, static_cast<WPARAM>(position)));
@@ -133,19 +100,9 @@ int CProgressCtrl::GetPos() const
     return static_cast<int>(Send(*this, PBM_GETPOS));
 }
 
-int CProgressCtrl::OffsetPos(int delta)
-{
-    return static_cast<int>(Send(*this, PBM_DELTAPOS, static_cast<WPARAM>(delta)));
-}
-
 BOOL CAnimateCtrl::Open(UINT id)
 {
     return static_cast<BOOL>(Send(*this, ACM_OPEN, 0, reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(id))));
-}
-
-BOOL CAnimateCtrl::Close()
-{
-    return static_cast<BOOL>(Send(*this, ACM_OPEN, 0, 0));
 }
 
 BOOL CAnimateCtrl::Play(UINT from, UINT to, UINT repeat)
@@ -157,19 +114,4 @@ BOOL CAnimateCtrl::Play(UINT from, UINT to, UINT repeat)
 BOOL CAnimateCtrl::Stop()
 {
     return static_cast<BOOL>(Send(*this, ACM_STOP));
-}
-
-BOOL CAnimateCtrl::IsPlaying() const
-{
-    return static_cast<BOOL>(Send(*this, ACM_ISPLAYING));
-}
-
-HICON CStatic::SetIcon(HICON icon)
-{
-    return reinterpret_cast<HICON>(Send(*this, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
-}
-
-HICON CStatic::GetIcon() const
-{
-    return reinterpret_cast<HICON>(Send(*this, STM_GETIMAGE, IMAGE_ICON));
 }

@@ -50,14 +50,3 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
     for (std::size_t i = 0; i < group.size(); ++i)
         SendMessageW(group[i], BM_SETCHECK, static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED, 0);
 }
-
-void DDX_Check(CDataExchange* dx, int id, int& value)
-{
-    HWND window = dx->PrepareCtrl(id);
-    if (!window)
-        return;
-    if (dx->m_bSaveAndValidate)
-        value = static_cast<int>(SendMessageW(window, BM_GETCHECK, 0, 0));
-    else
-        SendMessageW(window, BM_SETCHECK, static_cast<WPARAM>(value), 0);
-}

@@ -29,5 +29,3 @@ void DDX_Text(CDataExchange* dx, int id, CString& value);
 // The radio group that starts at control `id` (which carries WS_GROUP): the index of the checked
 // button among the group's radio buttons, -1 for none.
 void DDX_Radio(CDataExchange* dx, int id, int& value);
-// A check box's state (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE).
-void DDX_Check(CDataExchange* dx, int id, int& value);

@@ -142,17 +142,6 @@ void CDialog::SetDefID(UINT id)
     SendMessage(DM_SETDEFID, id);
 }
 
-DWORD CDialog::GetDefID()
-{
-    return static_cast<DWORD>(SendMessage(DM_GETDEFID));
-}
-
-void CDialog::MapDialogRect(LPRECT rect) const
-{
-    if (rect)
-        *rect = DialogUnitsToPixels(m_hWnd, *rect);
-}
-
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
     if (!msg || msg->message != WM_KEYDOWN || !IsWindow(m_hWnd) || m_hWnd->IsChild())

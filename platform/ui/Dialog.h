@@ -31,8 +31,6 @@ class CDialog : public CWnd
 
     void GotoDlgCtrl(CWnd* control);
     void SetDefID(UINT id);
-    DWORD GetDefID();
-    void MapDialogRect(LPRECT rect) const;
 
     // Enter, Esc and Space as a dialog handles them.
     BOOL PreTranslateMessage(MSG* msg) override;

@@ -75,10 +75,3 @@ HWND BuildDialogWindows(const DialogTemplate& dialogTemplate, int templateId, HW
     NotifyWindowChanged(dialog, WindowChange::Created);
     return dialog;
 }
-
-RECT DialogUnitsToPixels(HWND dialog, const RECT& units)
-{
-    if (!IsWindow(dialog))
-        return units;
-    return ToPixels(CurrentUiBackend().DialogBaseUnits(dialog->fontName, dialog->fontPointSize), units);
-}

@@ -8,6 +8,3 @@
 // enabled as their styles say. Positions are converted from dialog units with the backend's
 // measure of the template font. The backend hears of the new subtree.
 HWND BuildDialogWindows(const DialogTemplate& dialogTemplate, int templateId, HWND parent, HWND owner);
-
-// Converts a rectangle in the dialog's units into pixels.
-RECT DialogUnitsToPixels(HWND dialog, const RECT& units);

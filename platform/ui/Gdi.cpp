@@ -2,7 +2,6 @@
 
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowTree.h"
-#include "platform/ui/Wnd.h"
 
 namespace
 {
@@ -28,29 +27,19 @@ CBrush& DefaultBrush()
 
 HGDIOBJ GetStockObject(int index)
 {
-    static const GdiBrush white = MakeBrush(kWindowBackground, false);
     static const GdiBrush null = MakeBrush(0, true);
-    switch (index)
-    {
-    case WHITE_BRUSH:
-        return &white;
-    case NULL_BRUSH:
-        return &null;
-    default:
-        return nullptr;
-    }
+    return index == NULL_BRUSH ? &null : nullptr;
 }
 
-COLORREF GetSysColor(int index)
+COLORREF GetSysColor(int)
 {
-    return index == COLOR_WINDOW ? kWindowBackground : kButtonFace;
+    return kButtonFace;
 }
 
-HBRUSH GetSysColorBrush(int index)
+HBRUSH GetSysColorBrush(int)
 {
-    static const GdiBrush window = MakeBrush(kWindowBackground, false);
     static const GdiBrush face = MakeBrush(kButtonFace, false);
-    return index == COLOR_WINDOW ? &window : &face;
+    return &face;
 }
 
 CBrush::CBrush(COLORREF color)
@@ -73,26 +62,12 @@ BOOL CBrush::CreateSysColorBrush(int index)
     return CreateSolidBrush(GetSysColor(index));
 }
 
-BOOL CBrush::DeleteObject()
-{
-    const BOOL had = m_created ? TRUE : FALSE;
-    m_created = false;
-    return had;
-}
-
 CDC::CDC(HWND target) : m_target(target), m_brush(&DefaultBrush()) {}
 
 int CDC::SetBkMode(int mode)
 {
     const int previous = m_bkMode;
     m_bkMode = mode;
-    return previous;
-}
-
-COLORREF CDC::SetTextColor(COLORREF color)
-{
-    const COLORREF previous = m_textColor;
-    m_textColor = color;
     return previous;
 }
 
@@ -143,5 +118,3 @@ void CDC::Record(DrawOp op)
     op.painter = painter ? painter : m_target;
     m_target->paint.ops.push_back(op);
 }
-
-CPaintDC::CPaintDC(CWnd* window) : CDC(window ? window->m_hWnd : nullptr) {}

@@ -6,8 +6,6 @@
 #include "platform/ui/WinUser.h"
 #include "platform/ui/WindowState.h"
 
-class CWnd;
-
 struct GdiObject
 {
     virtual ~GdiObject() = default;
@@ -22,8 +20,9 @@ struct GdiBrush : GdiObject
 inline constexpr int NULLREGION = 1;
 inline constexpr int SIMPLEREGION = 2;
 
-// WHITE_BRUSH or NULL_BRUSH; null for other indexes.
+// NULL_BRUSH; null for other indexes.
 HGDIOBJ GetStockObject(int index);
+// The tool asks only for COLOR_BTNFACE, so every index gives the face colour.
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 
@@ -37,7 +36,6 @@ class CBrush
 
     BOOL CreateSolidBrush(COLORREF color);
     BOOL CreateSysColorBrush(int index);
-    BOOL DeleteObject();
     HBRUSH GetSafeHandle() const { return m_created ? &m_brush : nullptr; }
     operator HBRUSH() const { return GetSafeHandle(); }
 
@@ -55,12 +53,9 @@ class CDC
     CDC& operator=(const CDC&) = delete;
 
     HDC GetSafeHdc() { return this; }
-    HWND GetTargetWindow() const { return m_target; }
 
     int SetBkMode(int mode);
     int GetBkMode() const { return m_bkMode; }
-    COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_textColor; }
     // Returns the brush selected before (select it back when done).
     CBrush* SelectObject(CBrush* brush);
     // The area drawing can reach: the target's client rectangle.
@@ -74,13 +69,5 @@ class CDC
 
     HWND m_target;
     int m_bkMode = OPAQUE;
-    COLORREF m_textColor = 0;
     CBrush* m_brush;
-};
-
-// The device context of a window's own painting (inside its OnPaint).
-class CPaintDC : public CDC
-{
-  public:
-    explicit CPaintDC(CWnd* window);
 };

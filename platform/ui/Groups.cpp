@@ -40,16 +40,12 @@ std::vector<HWND> Siblings(HWND control, std::size_t& index)
 
 bool IsRadioButton(HWND control)
 {
-    return IsButtonKind(control) &&
-           (ButtonType(control) == BS_RADIOBUTTON || ButtonType(control) == BS_AUTORADIOBUTTON);
+    return IsButtonKind(control) && ButtonType(control) == BS_AUTORADIOBUTTON;
 }
 
 bool IsCheckBox(HWND control)
 {
-    if (!IsButtonKind(control))
-        return false;
-    const DWORD type = ButtonType(control);
-    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+    return IsButtonKind(control) && ButtonType(control) == BS_AUTOCHECKBOX;
 }
 
 bool IsPushButton(HWND control)

@@ -67,11 +67,6 @@ int CImageList::GetImageCount() const
     return m_list ? static_cast<int>(m_list->images.size()) : 0;
 }
 
-HICON CImageList::ExtractIcon(int image)
-{
-    return ImageList_GetIcon(GetSafeHandle(), image, 0);
-}
-
 BOOL CImageList::DeleteImageList()
 {
     const BOOL had = m_list ? TRUE : FALSE;

@@ -32,8 +32,6 @@ class CImageList
     int Add(HICON icon);
     BOOL Draw(CDC* dc, int image, POINT at, UINT style);
     int GetImageCount() const;
-    // A new icon of image `image`, or null.
-    HICON ExtractIcon(int image);
     BOOL DeleteImageList();
 
     HIMAGELIST GetSafeHandle() const { return m_list.get(); }

@@ -107,8 +107,6 @@ std::vector<int> MessageBoxAnswers(UINT type)
     {
     case MB_OKCANCEL:
         return {IDOK, IDCANCEL};
-    case MB_YESNOCANCEL:
-        return {IDYES, IDNO, IDCANCEL};
     case MB_YESNO:
         return {IDYES, IDNO};
     case MB_RETRYCANCEL:

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr int IDABORT = 3;
-inline constexpr int IDIGNORE = 5;
-
 // A box with `text`, `caption` (null: the application's name) and `type` (MB_* buttons and
 // icon). Returns the answer: IDOK, IDCANCEL, IDYES, IDNO or IDRETRY.
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);

@@ -30,10 +30,7 @@ bool PumpMessage()
     {
         DispatchScope scope;
         if (!PreTranslate(msg))
-        {
-            TranslateMessage(&msg);
             DispatchMessageW(&msg);
-        }
     }
     CollectDestroyedWindows();
     return true;

@@ -131,11 +131,4 @@ template <class T> MessageMapEntry ShowWindow(void (T::*handler)(BOOL, UINT))
                                 return 0;
                             });
 }
-
-template <class T> MessageMapEntry QueryDragIcon(HCURSOR (T::*handler)())
-{
-    return detail::Entry<T>(WM_QUERYDRAGICON, WM_QUERYDRAGICON,
-                            [handler](T& self, UINT, WPARAM, LPARAM)
-                            { return reinterpret_cast<LRESULT>((self.*handler)()); });
-}
 } // namespace msgmap

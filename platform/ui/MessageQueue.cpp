@@ -107,22 +107,10 @@ BOOL PeekMessageW(LPMSG msg, HWND window, UINT first, UINT last, UINT removeFlag
     return TRUE;
 }
 
-BOOL TranslateMessage(const MSG*)
-{
-    return FALSE;
-}
-
 LRESULT DispatchMessageW(const MSG* msg)
 {
     if (!msg || !IsWindow(msg->hwnd))
         return 0;
-    if (msg->message == WM_TIMER && msg->lParam != 0)
-    {
-        const auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-        DispatchScope scope;
-        proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
-        return 0;
-    }
     if (msg->message == WM_PAINT)
     {
         PaintWindow(msg->hwnd);

@@ -6,10 +6,6 @@
 
 // Queues a message for `window`; FALSE when it is not a live window.
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-inline BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return PostMessageW(window, message, wParam, lParam);
-}
 
 // Sends a message to `window` and returns its result at once; 0 when it is not a live window.
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -18,20 +14,10 @@ inline LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return SendMessageW(window, message, wParam, lParam);
 }
 
-// Takes (PM_REMOVE) or looks at (PM_NOREMOVE) the next waiting message for `window` and its
+// Takes (PM_REMOVE) or only looks at the next waiting message for `window` and its
 // children (null: any window) within [first, last] (both 0: any message). Never waits.
 BOOL PeekMessageW(LPMSG msg, HWND window, UINT first, UINT last, UINT removeFlags);
-inline BOOL PeekMessage(LPMSG msg, HWND window, UINT first, UINT last, UINT removeFlags)
-{
-    return PeekMessageW(msg, window, first, last, removeFlags);
-}
-// Keyboard translation happens in the backend; kept for the usual pumping sequence.
-BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
-inline LRESULT DispatchMessage(const MSG* msg)
-{
-    return DispatchMessageW(msg);
-}
 
 // Drops the posted messages of `window` (it is being destroyed).
 void PurgeMessagesFor(HWND window);

@@ -27,17 +27,10 @@ void Paint(HWND control)
 }
 } // namespace
 
-LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT StaticProc(HWND window, UINT message, WPARAM, LPARAM)
 {
     switch (message)
     {
-    case STM_SETIMAGE:
-        if (wParam != IMAGE_ICON)
-            return 0;
-        return reinterpret_cast<LRESULT>(
-            SetIconSlot(window, window->image, reinterpret_cast<HICON>(lParam), WindowChange::Image));
-    case STM_GETIMAGE:
-        return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(window->image.handle) : 0;
     case WM_PAINT:
         Paint(window);
         return 0;

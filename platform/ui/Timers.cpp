@@ -16,7 +16,6 @@ struct Timer
     HWND window;
     UINT_PTR id;
     UINT periodMs;
-    TIMERPROC proc;
     std::uint64_t dueMs;
     std::uint64_t armOrder; // breaks ties between timers due at the same moment
 };
@@ -46,7 +45,7 @@ bool Earlier(const Timer& a, const Timer& b)
 }
 } // namespace
 
-UINT_PTR StartTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
+UINT_PTR StartTimer(HWND window, UINT_PTR id, UINT elapseMs)
 {
     if (!IsWindow(window))
         return 0;
@@ -55,9 +54,9 @@ UINT_PTR StartTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
     const std::uint64_t due = CurrentClockMs() + period;
     const auto it = Find(window, id);
     if (it != table.timers.end())
-        *it = Timer{window, id, period, proc, due, table.nextArmOrder++};
+        *it = Timer{window, id, period, due, table.nextArmOrder++};
     else
-        table.timers.push_back(Timer{window, id, period, proc, due, table.nextArmOrder++});
+        table.timers.push_back(Timer{window, id, period, due, table.nextArmOrder++});
     return id;
 }
 
@@ -106,7 +105,6 @@ std::optional<MSG> DueTimer(std::uint64_t nowMs, HWND window, bool take)
     msg.hwnd = first->window;
     msg.message = WM_TIMER;
     msg.wParam = first->id;
-    msg.lParam = reinterpret_cast<LPARAM>(first->proc);
     msg.time = static_cast<DWORD>(nowMs);
     if (take)
     {

@@ -8,7 +8,7 @@
 
 // Starts or restarts timer `id` of `window` with a period of `elapseMs` (at least 10 ms).
 // Returns `id`, or 0 for a window that does not exist.
-UINT_PTR StartTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
+UINT_PTR StartTimer(HWND window, UINT_PTR id, UINT elapseMs);
 bool StopTimer(HWND window, UINT_PTR id);
 void StopAllTimers(HWND window);
 bool IsTimerRunning(HWND window, UINT_PTR id);

@@ -33,12 +33,4 @@ BOOL CToolTipCtrl::AddTool(CWnd* tool, UINT textId)
     return AddTool(tool, LoadStringW(textId).c_str());
 }
 
-void CToolTipCtrl::Activate(BOOL active)
-{
-    if (!IsWindow(m_hWnd) || m_hWnd->enabled == (active != FALSE))
-        return;
-    m_hWnd->enabled = active != FALSE;
-    NotifyWindowChanged(m_hWnd, WindowChange::Enabled);
-}
-
 void CToolTipCtrl::RelayEvent(LPMSG) {}

@@ -11,7 +11,6 @@ class CToolTipCtrl : public CWnd
     BOOL AddTool(CWnd* tool, LPCTSTR text);
     // Text `textId` from the resource chain.
     BOOL AddTool(CWnd* tool, UINT textId);
-    void Activate(BOOL active);
     // Mouse messages reach tool tips through the backend, so relaying them has nothing to do.
     void RelayEvent(LPMSG msg);
 };

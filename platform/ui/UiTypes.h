@@ -18,15 +18,12 @@ using HDC = CDC*;
 using HGDIOBJ = const GdiObject*;
 using HBRUSH = const GdiBrush*;
 using HICON = IconObject*;
-using HCURSOR = HICON;
 using HIMAGELIST = ImageListObject*;
 using COLORREF = DWORD;
 using LPCTSTR = const wchar_t*;
 
 // Texts of the window layer are wide strings.
 using CString = std::wstring;
-
-using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
 struct MSG
 {

@@ -69,11 +69,6 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return SendMessageW(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return PostMessageW(m_hWnd, message, wParam, lParam);
-}
-
 LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendMessageW(FindChild(m_hWnd, id), message, wParam, lParam);
@@ -120,18 +115,6 @@ CWnd* CWnd::GetParent() const
     return FromHandle(m_hWnd->parent ? m_hWnd->parent : m_hWnd->owner);
 }
 
-DWORD CWnd::GetStyle() const
-{
-    if (!IsWindow(m_hWnd))
-        return 0;
-    DWORD style = m_hWnd->style & ~(WS_VISIBLE | WS_DISABLED);
-    if (m_hWnd->visible)
-        style |= WS_VISIBLE;
-    if (!m_hWnd->enabled)
-        style |= WS_DISABLED;
-    return style;
-}
-
 BOOL CWnd::DestroyWindow()
 {
     return DestroyWindowTree(m_hWnd) ? TRUE : FALSE;
@@ -156,11 +139,6 @@ BOOL CWnd::ShowWindow(int cmdShow)
         SetFocusWindow(nullptr);
     NotifyWindowChanged(window, WindowChange::Visible);
     return wasVisible ? TRUE : FALSE;
-}
-
-BOOL CWnd::IsWindowVisible() const
-{
-    return IsWindow(m_hWnd) && IsShownOnScreen(m_hWnd) ? TRUE : FALSE;
 }
 
 BOOL CWnd::EnableWindow(BOOL enable)
@@ -197,29 +175,10 @@ void CWnd::GetWindowText(CString& text) const
     text = IsWindow(m_hWnd) ? m_hWnd->text : CString();
 }
 
-int CWnd::GetWindowTextLength() const
-{
-    return IsWindow(m_hWnd) ? static_cast<int>(m_hWnd->text.size()) : 0;
-}
-
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {
     return reinterpret_cast<HICON>(
         SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
-}
-
-HICON CWnd::GetIcon(BOOL bigIcon) const
-{
-    if (!IsWindow(m_hWnd))
-        return nullptr;
-    return bigIcon ? m_hWnd->bigIcon.handle : m_hWnd->smallIcon.handle;
-}
-
-CWnd* CWnd::SetFocus()
-{
-    CWnd* previous = GetFocus();
-    SetFocusWindow(m_hWnd);
-    return previous;
 }
 
 CWnd* CWnd::GetFocus()
@@ -264,23 +223,6 @@ void CWnd::ScreenToClient(LPRECT rect) const
     static_cast<CRect*>(rect)->OffsetRect(-origin.x, -origin.y);
 }
 
-void CWnd::ClientToScreen(LPPOINT point) const
-{
-    if (!point || !IsWindow(m_hWnd))
-        return;
-    const POINT origin = ScreenOrigin(m_hWnd);
-    point->x += origin.x;
-    point->y += origin.y;
-}
-
-void CWnd::ClientToScreen(LPRECT rect) const
-{
-    if (!rect || !IsWindow(m_hWnd))
-        return;
-    const POINT origin = ScreenOrigin(m_hWnd);
-    static_cast<CRect*>(rect)->OffsetRect(origin.x, origin.y);
-}
-
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
     SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER);
@@ -294,24 +236,16 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
         MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT)
 {
     if (!IsWindow(m_hWnd))
         return FALSE;
-    CRect rect(m_hWnd->rect);
-    if (!(flags & SWP_NOMOVE))
-        rect = CRect(CPoint(x, y), rect.Size());
-    if (!(flags & SWP_NOSIZE))
-        rect = CRect(rect.TopLeft(), CSize(cx, cy));
+    const CRect rect(CPoint(x, y), CSize(cx, cy));
     if (!(rect == m_hWnd->rect))
     {
         m_hWnd->rect = rect;
         NotifyWindowChanged(m_hWnd, WindowChange::Rect);
     }
-    if (flags & SWP_SHOWWINDOW)
-        ShowWindow(SW_SHOW);
-    if (flags & SWP_HIDEWINDOW)
-        ShowWindow(SW_HIDE);
     return TRUE;
 }
 
@@ -352,9 +286,9 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate)
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, TIMERPROC proc)
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs)
 {
-    return StartTimer(m_hWnd, id, elapseMs, proc);
+    return StartTimer(m_hWnd, id, elapseMs);
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id)
@@ -419,14 +353,4 @@ void CWnd::AttachCreatedWindow(HWND window)
     m_hWnd = window;
     window->attached = this;
     m_ownsWindow = true;
-}
-
-UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
-{
-    return StartTimer(window, id, elapseMs, proc);
-}
-
-BOOL KillTimer(HWND window, UINT_PTR id)
-{
-    return StopTimer(window, id) ? TRUE : FALSE;
 }

@@ -30,7 +30,6 @@ class CWnd
 
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window's class behaviour: what a dialog, button, list ... does with the message.
@@ -44,20 +43,15 @@ class CWnd
     int GetDlgCtrlID() const;
     CWnd* GetDlgItem(int id) const;
     CWnd* GetParent() const;
-    DWORD GetStyle() const;
     virtual BOOL DestroyWindow();
 
     // State.
     BOOL ShowWindow(int cmdShow);
-    BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     void SetWindowText(LPCTSTR text);
     void GetWindowText(CString& text) const;
-    int GetWindowTextLength() const;
     HICON SetIcon(HICON icon, BOOL bigIcon);
-    HICON GetIcon(BOOL bigIcon) const;
-    CWnd* SetFocus();
     static CWnd* GetFocus();
 
     // Geometry, in pixels.
@@ -65,8 +59,6 @@ class CWnd
     void GetClientRect(LPRECT rect) const;
     void ScreenToClient(LPPOINT point) const;
     void ScreenToClient(LPRECT rect) const;
-    void ClientToScreen(LPPOINT point) const;
-    void ClientToScreen(LPRECT rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -82,7 +74,7 @@ class CWnd
     virtual void DoDataExchange(CDataExchange* dx);
 
     // Timers of this window.
-    UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, TIMERPROC proc = nullptr);
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
     BOOL KillTimer(UINT_PTR id);
 
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
@@ -111,5 +103,3 @@ class CWnd
 
 // Plain functions on window handles.
 BOOL IsWindow(HWND window);
-UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
-BOOL KillTimer(HWND window, UINT_PTR id);

@@ -1,5 +1,6 @@
 // The test driver: input reaches a control only as a user's would, and the loop runs on
 // virtual time.
+#include "platform/ui/UserInput.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -114,10 +115,10 @@ TEST_F(DriverTest, SelectingAnEntryReportsTheChange)
     EXPECT_EQ(driver.State(Control(kList)).selection, 1);
     EXPECT_THAT(page.commands, ::testing::ElementsAre(Command{kList, CBN_SELCHANGE}));
 
-    EXPECT_TRUE(driver.Select(Control(kList), 0));
-    EXPECT_FALSE(driver.Select(Control(kList), 2));
+    EXPECT_TRUE(PostSelectEntry(Control(kList), 0));
+    EXPECT_FALSE(PostSelectEntry(Control(kList), 2));
     EXPECT_FALSE(driver.Select(Control(kList), L"COM3"));
-    EXPECT_FALSE(driver.Select(Control(kButton), 0));
+    EXPECT_FALSE(PostSelectEntry(Control(kButton), 0));
     driver.RunUntilIdle();
     EXPECT_EQ(driver.State(Control(kList)).selection, 0);
     EXPECT_EQ(page.commands.size(), 2u);

@@ -88,7 +88,6 @@ TEST_F(MessageBoxTest, BoxesAreAnsweredInScriptOrderAndRecorded)
     for (const auto& box : boxes)
         EXPECT_TRUE(box.scripted);
     EXPECT_EQ(ui.PendingAnswers(), 0u);
-    EXPECT_EQ(ui.OpenMessageBoxCount(), 0);
 }
 
 TEST_F(MessageBoxTest, ABoxByStringIdTakesItsTextFromTheResources)
@@ -145,8 +144,7 @@ class ThinkTimeTest : public MessageBoxTest, public ::testing::WithParamInterfac
 
 TEST_P(ThinkTimeTest, ARunningTimerFiresWhileTheUserThinksAndAStoppedOneDoesNot)
 {
-    ui.SetThinkTimeMs(2000);
-    ui.AnswerNext(IDYES);
+    ui.AnswerNext(IDYES); // answered after the default think time
     dialog.SetTimer(kPollTimer, 500);
     if (GetParam().stopTimerBeforeBox)
         dialog.KillTimer(kPollTimer);
@@ -170,9 +168,8 @@ TEST_F(MessageBoxTest, AScriptedThinkTimeOverridesTheDefault)
 
 TEST_F(MessageBoxTest, ABoxOpenedInsideABoxIsAnsweredFirst)
 {
-    ui.SetThinkTimeMs(1000);
-    ui.AnswerNext(L"outer", IDYES);
-    ui.AnswerNext(L"inner", IDRETRY);
+    ui.Answer(ScriptedAnswer{L"outer", IDYES, 1000});
+    ui.Answer(ScriptedAnswer{L"inner", IDRETRY, 1000});
     dialog.SetTimer(kNestedBoxTimer, 400); // fires while the outer box is open
 
     EXPECT_EQ(dialog.MessageBox(L"outer", L"Outer", MB_YESNO), IDYES);

@@ -89,7 +89,7 @@ const MessageMap* ControlDialog::GetMessageMap() const
 
 void ControlDialog::OnPaint()
 {
-    CPaintDC dc(this);
+    CDC dc(m_hWnd);
     CRect client;
     GetClientRect(&client);
     CBrush* old = dc.SelectObject(&m_background);

@@ -230,13 +230,6 @@ const ChangeCase kChangeCases[] = {
      [](QtControlsTest& t) { EXPECT_EQ(t.Item(kApply)->geometry(), QRect(10, 20, 80, 30)); }},
     {"ProgressPosition", [](ControlDialog& d) { d.SendDlgItemMessage(kProgress, PBM_SETPOS, 40); },
      [](QtControlsTest& t) { EXPECT_EQ(t.ItemAs<QProgressBar>(kProgress)->value(), 40); }},
-    {"ImageOfAPictureArea",
-     [](ControlDialog& d)
-     {
-         d.SendDlgItemMessage(kPicture, STM_SETIMAGE, IMAGE_ICON,
-                              reinterpret_cast<LPARAM>(d.steps.ExtractIcon(1)));
-     },
-     [](QtControlsTest& t) { EXPECT_EQ(t.ItemAs<QLabel>(kPicture)->pixmap().size(), QSize(16, 16)); }},
     {"ImageOfAButtonAndToolTip", [](ControlDialog&) {},
      [](QtControlsTest& t)
      {

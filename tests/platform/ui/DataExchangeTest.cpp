@@ -33,7 +33,6 @@ class ExchangeDialog : public CDialogEx
   public:
     CString m_strName = L"member text";
     int m_nOption = 1;
-    int m_nConfirm = BST_CHECKED;
     CButton m_btnAction;
     CComboBox m_cmbList;
     CButton m_btnMissing;
@@ -46,7 +45,6 @@ class ExchangeDialog : public CDialogEx
         DDX_Radio(dx, kRadioFirst, m_nOption);
         if (exchangeMissing)
             DDX_Control(dx, kMissing, m_btnMissing);
-        DDX_Check(dx, kConfirm, m_nConfirm);
         DDX_Control(dx, kButton, m_btnAction);
         DDX_Control(dx, kList, m_cmbList);
     }
@@ -74,20 +72,17 @@ TEST_F(DataExchangeTest, InitialisationLoadsTheMembersIntoTheControls)
 {
     EXPECT_EQ(Control(kName)->text, L"member text");
     EXPECT_THAT(GroupChecks(), ::testing::ElementsAre(BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED));
-    EXPECT_EQ(Control(kConfirm)->check, BST_CHECKED);
 }
 
 TEST_F(DataExchangeTest, SavingCopiesWhatTheUserChangedIntoTheMembers)
 {
     dialog.GetDlgItem(kName)->SetWindowText(L"typed");
     driver.Click(Control(kRadioThird));
-    driver.Tick(Control(kConfirm), false);
     driver.RunUntilIdle();
 
     EXPECT_TRUE(dialog.UpdateData(TRUE));
     EXPECT_EQ(dialog.m_strName, L"typed");
     EXPECT_EQ(dialog.m_nOption, 2); // the label between the radio buttons is not counted
-    EXPECT_EQ(dialog.m_nConfirm, BST_UNCHECKED);
 }
 
 struct RadioLoad

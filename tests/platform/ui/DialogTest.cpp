@@ -68,7 +68,7 @@ TEST_F(DialogTest, AModelessPageLivesInsideItsParentUntilDestroyedAndCanBeCreate
     EXPECT_EQ(page.GetParent(), &frame);
     EXPECT_EQ(page.m_hWnd->parent, frame.m_hWnd);
     EXPECT_EQ(page.m_hWnd->templateId, static_cast<int>(kPageDialogId));
-    EXPECT_FALSE(page.IsWindowVisible()); // the page template is not WS_VISIBLE
+    EXPECT_FALSE(IsShownOnScreen(page.m_hWnd)); // the page template is not WS_VISIBLE
     EXPECT_EQ(page.m_chkBox.m_hWnd, FindChild(page.m_hWnd, 60));
 
     page.ShowWindow(SW_SHOW);
@@ -177,13 +177,13 @@ TEST_F(DialogTest, SettingTheDefaultButtonMovesTheDefaultLook)
 {
     CDialogEx dialog;
     ASSERT_TRUE(dialog.CreateIndirect(WizardTemplate()));
-    EXPECT_EQ(dialog.GetDefID(), static_cast<DWORD>(MAKELPARAM(IDOK, DC_HASDEFID)));
+    EXPECT_EQ(dialog.SendMessage(DM_GETDEFID), MAKELPARAM(IDOK, DC_HASDEFID));
 
     dialog.SendMessage(DM_SETDEFID, kNext);
-    EXPECT_EQ(LOWORD(dialog.GetDefID()), kNext);
-    EXPECT_EQ(dialog.GetDlgItem(kNext)->GetStyle() & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-    EXPECT_EQ(dialog.GetDlgItem(IDOK)->GetStyle() & BS_TYPEMASK, BS_PUSHBUTTON);
-    EXPECT_EQ(dialog.GetDlgItem(kConfirm)->GetStyle() & BS_TYPEMASK, BS_AUTOCHECKBOX);
+    EXPECT_EQ(LOWORD(dialog.SendMessage(DM_GETDEFID)), kNext);
+    EXPECT_EQ(FindChild(dialog.m_hWnd, kNext)->style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(FindChild(dialog.m_hWnd, IDOK)->style & BS_TYPEMASK, BS_PUSHBUTTON);
+    EXPECT_EQ(FindChild(dialog.m_hWnd, kConfirm)->style & BS_TYPEMASK, BS_AUTOCHECKBOX);
 }
 
 TEST_F(DialogTest, NextDialogControlMovesTheFocus)
@@ -229,7 +229,7 @@ TEST_F(DialogTest, TheSystemMenusCloseEndsTheRunOnlyWhileEnabled)
             dialog.GetDlgItem(IDCANCEL)->EnableWindow(FALSE); // Close acts as Cancel, so it does nothing
             EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));
             driver.RunUntilIdle();
-            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_TRUE(IsShownOnScreen(dialog.m_hWnd));
 
             dialog.GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
             EXPECT_TRUE(driver.CloseWindow(dialog.m_hWnd));
@@ -261,18 +261,12 @@ TEST_F(DialogTest, GeometryConvertsDialogUnitsAndCoordinates)
     frame.ScreenToClient(&rect);
     EXPECT_EQ(rect, CRect(15, 68, 105, 91));
 
-    CRect units(4, 8, 8, 16);
-    frame.MapDialogRect(&units);
-    EXPECT_EQ(units, CRect(6, 13, 12, 26));
-
     PageDialog page;
     ASSERT_TRUE(page.Create(kPageDialogId, &frame));
     CRect before;
     page.GetWindowRect(&before);
-    page.SetWindowPos(nullptr, 112, 7, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    page.MoveWindow(112, 7, before.Width(), before.Height());
     CRect after;
-    page.GetClientRect(&after);
-    EXPECT_EQ(after.Size(), before.Size());
     page.GetWindowRect(&after);
     EXPECT_EQ(after.TopLeft(), CPoint(60 + 112, 26 + 7));
 }

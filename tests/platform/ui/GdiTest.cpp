@@ -163,11 +163,6 @@ TEST(ImageListTest, ABitmapIsCutIntoImagesOfTheListsSize)
 
     CDC dc(nullptr);
     EXPECT_FALSE(list.Draw(&dc, 6, CPoint(0, 0), ILD_NORMAL));
-    EXPECT_EQ(list.ExtractIcon(-1), nullptr);
-    HICON icon = list.ExtractIcon(2);
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(*GetIconImage(icon), images.images[2]);
-    DestroyIcon(icon);
 
     EXPECT_TRUE(list.DeleteImageList());
     EXPECT_EQ(list.GetImageCount(), 0);

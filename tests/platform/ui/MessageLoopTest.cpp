@@ -1,5 +1,6 @@
 // The message loop: sent messages are handled at once, posted ones in order when the loop runs,
 // waiting messages before timers; modal runs end with EndDialog and restore their owner.
+#include "platform/ui/UserInput.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -26,7 +27,7 @@ class RecordingDialog : public CDialogEx
     {
         received.push_back(static_cast<int>(wParam));
         if (lParam != 0) // asks for a follow-up message while this one is handled
-            PostMessage(kRecord, static_cast<WPARAM>(lParam), 0);
+            PostMessageW(m_hWnd, kRecord, static_cast<WPARAM>(lParam), 0);
         return static_cast<LRESULT>(wParam) * 10;
     }
     LRESULT OnEnd(WPARAM wParam, LPARAM)
@@ -64,7 +65,7 @@ class EndsInInitDialog : public CDialogEx
     BOOL OnInitDialog() override
     {
         CDialogEx::OnInitDialog();
-        EndDialog(IDABORT);
+        EndDialog(IDRETRY);
         return TRUE;
     }
     void OnShowWindow(BOOL show, UINT status)
@@ -92,10 +93,10 @@ TEST_F(MessageLoopTest, SendIsHandledAtOnceAndPostedMessagesFollowInOrder)
     RecordingDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
 
-    dialog.PostMessage(kRecord, 1);
+    PostMessageW(dialog.m_hWnd, kRecord, 1, 0);
     EXPECT_EQ(dialog.SendMessage(kRecord, 2), 20);
-    dialog.PostMessage(kRecord, 3, 5); // its handler posts 5 behind 4
-    dialog.PostMessage(kRecord, 4);
+    PostMessageW(dialog.m_hWnd, kRecord, 3, 5); // its handler posts 5 behind 4
+    PostMessageW(dialog.m_hWnd, kRecord, 4, 0);
     EXPECT_THAT(dialog.received, ::testing::ElementsAre(2));
 
     driver.RunUntilIdle();
@@ -108,7 +109,7 @@ TEST_F(MessageLoopTest, WaitingMessagesComeBeforeADueTimer)
     ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
     dialog.SetTimer(7, 100);
     ui.AdvanceTo(ui.NowMs() + 100);
-    dialog.PostMessage(kRecord, 1);
+    PostMessageW(dialog.m_hWnd, kRecord, 1, 0);
 
     driver.RunUntilIdle();
     EXPECT_THAT(dialog.received, ::testing::ElementsAre(1, -7));
@@ -119,15 +120,12 @@ TEST_F(MessageLoopTest, PeekAndDispatchEmptyTheQueueWithoutWaiting)
     RecordingDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
     dialog.SetTimer(8, 1000);
-    dialog.PostMessage(kRecord, 1);
-    dialog.PostMessage(kRecord, 2);
+    PostMessageW(dialog.m_hWnd, kRecord, 1, 0);
+    PostMessageW(dialog.m_hWnd, kRecord, 2, 0);
 
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        TranslateMessage(&msg);
         DispatchMessageW(&msg);
-    }
     EXPECT_THAT(dialog.received, ::testing::ElementsAre(1, 2)); // the timer is not due yet
     EXPECT_EQ(ui.NowMs(), 0u);
 }
@@ -169,7 +167,7 @@ TEST_F(MessageLoopTest, EndDialogFromAPostedMessageReturnsItsValue)
 {
     RecordingDialog dialog;
     dialog.InitModalIndirect(EditableTemplate());
-    EXPECT_EQ(driver.RunModal(dialog, [&] { dialog.PostMessage(kEnd, 42); }), 42);
+    EXPECT_EQ(driver.RunModal(dialog, [&] { PostMessageW(dialog.m_hWnd, kEnd, 42, 0); }), 42);
 }
 
 TEST_F(MessageLoopTest, ADialogThatEndsDuringItsInitialisationIsNeverShown)
@@ -179,7 +177,7 @@ TEST_F(MessageLoopTest, ADialogThatEndsDuringItsInitialisationIsNeverShown)
     EndsInInitDialog dialog;
     dialog.InitModalIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE | WS_CAPTION, {PushButton(IDOK)}), &owner);
 
-    EXPECT_EQ(dialog.DoModal(), IDABORT); // no loop ran: it would have stopped the test
+    EXPECT_EQ(dialog.DoModal(), IDRETRY); // no loop ran: it would have stopped the test
     EXPECT_THAT(dialog.showCalls, ::testing::IsEmpty());
     EXPECT_FALSE(IsWindow(dialog.m_hWnd));
     EXPECT_TRUE(owner.IsWindowEnabled());
@@ -197,7 +195,7 @@ TEST_F(MessageLoopTest, OwnerTakesNoInputDuringTheModalRunAndAgainAfterIt)
     RecordingDialog owner;
     ASSERT_TRUE(owner.CreateIndirect(MakeTemplate(WS_POPUP | WS_VISIBLE, {PushButton(kOwnerButton)})));
     HWND ownerButton = driver.FindControl(kOwnerButton);
-    ASSERT_TRUE(driver.TakesInput(ownerButton));
+    ASSERT_TRUE(CanTakeInput(ownerButton));
 
     RecordingDialog modal;
     modal.InitModalIndirect(EditableTemplate(), &owner);
@@ -245,7 +243,6 @@ TEST_F(MessageLoopTest, AModalRunPastTheTimeLimitStops)
 {
     RecordingDialog dialog;
     dialog.InitModalIndirect(EditableTemplate());
-    ui.SetTimeLimitMs(5000);
     try
     {
         driver.RunModal(dialog, [&] { dialog.SetTimer(kPeriodicTimer, 1000); });

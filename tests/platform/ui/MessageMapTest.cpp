@@ -49,7 +49,6 @@ class DerivedDialog : public BaseDialog
         return static_cast<LRESULT>(wParam) + 10;
     }
     void OnControlSelected() { calls.push_back("derived selected"); }
-    HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(&calls); }
     const MessageMap* GetMessageMap() const override
     {
         static const MessageMap map(
@@ -57,7 +56,6 @@ class DerivedDialog : public BaseDialog
             {
                 msgmap::Message(kShared, &DerivedDialog::OnShared),
                 msgmap::Command(CBN_SELCHANGE, kControl, &DerivedDialog::OnControlSelected),
-                msgmap::QueryDragIcon(&DerivedDialog::OnQueryDragIcon),
             });
         return &map;
     }
@@ -98,13 +96,5 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"SameNotificationOfAnotherControl", WM_COMMAND, MAKEWPARAM(kControl + 1, BN_CLICKED), 0, {}},
         Route{"UnmappedGoesToTheDialogsBehaviour", DM_GETDEFID, 0, MAKELPARAM(IDOK, DC_HASDEFID), {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(MessageMapKindsTest, HandlersGetTheirArgumentsDecoded)
-{
-    HeadlessBackend ui;
-    DerivedDialog dialog;
-    ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
-    EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(&dialog.calls));
-}
 } // namespace
 } // namespace uitest

@@ -116,30 +116,7 @@ TEST_F(TimersTest, TimersDieWithTheirWindow)
 
     EXPECT_FALSE(driver.RunUntil([&] { return !dialog.ticks.empty(); }, 1000));
     EXPECT_FALSE(IsTimerRunning(window, 1));
-    EXPECT_EQ(SetTimer(window, 1, 100, nullptr), 0u);
-}
-
-std::vector<Tick>* g_procTicks = nullptr;
-HeadlessBackend* g_procBackend = nullptr;
-
-void RecordTick(HWND, UINT message, UINT_PTR id, DWORD)
-{
-    if (message == WM_TIMER)
-        g_procTicks->push_back(Tick{id, g_procBackend->NowMs()});
-}
-
-TEST_F(TimersTest, ATimerWithItsOwnProcedureCallsItInsteadOfTheWindow)
-{
-    TimerDialog dialog(ui);
-    ASSERT_TRUE(dialog.CreateIndirect(PopupTemplate({})));
-    std::vector<Tick> procTicks;
-    g_procTicks = &procTicks;
-    g_procBackend = &ui;
-    SetTimer(dialog.m_hWnd, 4, 250, &RecordTick);
-
-    driver.RunFor(500);
-    EXPECT_THAT(procTicks, ::testing::ElementsAre(Tick{4, 250}, Tick{4, 500}));
-    EXPECT_TRUE(dialog.ticks.empty());
+    EXPECT_EQ(StartTimer(window, 1, 100), 0u);
 }
 } // namespace
 } // namespace uitest
