@@ -3,9 +3,11 @@
 // simulated controller; start-up compares 8 MiB of payloads with empty ones; memory compares a
 // whole update with payloads four times the samples with one with the samples. A row is met when
 // the median of the runs' ratios is at most its goal. The exit status says only whether every
-// figure could be measured.
+// figure could be measured. The tool logs its session as every run of the program does, into a state
+// folder of the benchmark's own; the bare loop logs nothing.
 //
 //   rz4_bench_figures [--runs N] [--quick] [--only WORD]
+#include "bench/BenchSessionLog.h"
 #include "bench/Figures.h"
 
 #include <algorithm>
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const stBenchSetup& setup = options->setup;
+    // Static, so that the folder also goes when a failed figure ends the program by exit().
+    static const CBenchSessionLog sessionLog("rz4_bench_figures");
     if (setup.cores)
     {
         PinThisThread(setup.cores->tool);
@@ -116,7 +120,8 @@ int main(int argc, char** argv)
         std::rotate(figures.begin(), figures.begin() + 1, figures.end());
     }
     PrintFigureTable({std::to_string(setup.runs) + " runs per figure" + (setup.quick ? " (quick)" : "") +
-                          "; " + Pinning(setup),
+                          "; the tool logs its session as every run does, the bare loop logs nothing; " +
+                          Pinning(setup),
                       "base: the bare loop on the same line; for start-up, empty payloads; for memory, the "
                       "sample payloads",
                       "ratio: median of the runs' tool/base ratios; met: ratio <= goal"},

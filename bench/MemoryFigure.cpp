@@ -2,11 +2,13 @@
 // as large. Each update runs in a child process of its own, and the simulated controller in a
 // child of that one, so that neither the other figures nor the controller's copy of what it
 // received count. The text of the web content is streamed block by block and the image goes out
-// one block at a time, so the peak may grow by the payloads themselves and no more.
+// one block at a time, so the peak may grow by the payloads themselves and no more. Each update's
+// process keeps a session log of its own, as a run of the program does.
 #include "bench/Figures.h"
 #include "bench/UpdateSteps.h"
 #include "payload/PayloadIds.h"
 #include "platform/serial/PseudoTerminal.h"
+#include "platform/sys/SessionLog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -81,6 +83,7 @@ int ServeController(SerialHandle master)
 std::optional<double> PeakOfUpdate(const stLinkAreas& areas, int scale)
 {
     ResetPeakResident();
+    StartSessionLog("rz4_bench_figures update with payloads x" + std::to_string(scale));
     const Bytes image = ScaledImage(PayloadOrFail(kPayloadIdV4Image), scale);
     const Bytes archive = ScaledArchive(PayloadOrFail(kPayloadIdWebArchive), scale);
     CPseudoTerminal pty;
@@ -90,6 +93,7 @@ std::optional<double> PeakOfUpdate(const stLinkAreas& areas, int scale)
     }
     const int controller = StartChildProcess([&] { return ServeController(pty.Master()); });
     const bool updated = controller > 0 && RunUpdate(pty.PortName(), {image, archive}, areas);
+    StopSessionLog();
     if (!ChildEndedWell(controller) || !updated)
     {
         return std::nullopt;
@@ -104,6 +108,9 @@ stFigure PeakMemoryFigure(const stBenchSetup& setup)
     const stLinkAreas areas = ReadLinkAreas(setup);
     const auto peak = [&](int scale)
     {
+        // A line of its own writes out the lines held so far, so that the child, which starts its
+        // own log, finds none to write again.
+        LogSession("child", "update with payloads x" + std::to_string(scale));
         const std::optional<double> kib = InChildProcess([&] { return PeakOfUpdate(areas, scale); });
         if (!kib)
         {

@@ -3,7 +3,6 @@
 #include "platform/res/Utf8.h"
 #include "platform/sys/SessionLog.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace
@@ -11,16 +10,10 @@ namespace
 
 constexpr std::size_t kHexShown = 16;
 
-bool IsText(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\r' || ch == '\n'; });
-}
-
 void AppendResult(std::string& details, int result, const std::string& reason)
 {
     details += " result ";
-    details += std::to_string(result);
+    AppendLogNumber(details, result);
     if (!reason.empty())
     {
         details += ' ';
@@ -28,14 +21,17 @@ void AppendResult(std::string& details, int result, const std::string& reason)
     }
 }
 
-// "<length> <bytes>": how a frame's line begins.
-std::string FrameDetails(std::string_view bytes)
+// "<length> <bytes>": how a frame's line begins, in a buffer that keeps its room from frame to
+// frame, so that a line costs no allocation.
+std::string& FrameDetails(std::string_view bytes)
 {
-    std::string details = std::to_string(bytes.size());
+    thread_local std::string details;
+    details.clear();
+    AppendLogNumber(details, static_cast<long long>(bytes.size()));
     if (!bytes.empty())
     {
         details += ' ';
-        details += LoggedBytes(bytes);
+        AppendLoggedBytes(details, bytes);
     }
     return details;
 }
@@ -73,9 +69,15 @@ std::string ReplyEnding(const SerialReplyResult& reply)
 
 } // namespace
 
-std::string LoggedBytes(std::string_view bytes)
+void AppendLoggedBytes(std::string& out, std::string_view bytes)
 {
-    return IsText(bytes) ? QuotedLogText(bytes) : "bytes " + HexLogBytes(bytes, kHexShown);
+    if (IsLogText(bytes))
+    {
+        AppendQuotedLogText(out, bytes);
+        return;
+    }
+    out += "bytes ";
+    AppendHexLogBytes(out, bytes, kHexShown);
 }
 
 void LogChosenPort(const std::wstring& port, const std::wstring& description)
@@ -104,7 +106,7 @@ void LogSent(std::string_view bytes, const SerialWriteResult& written, int resul
     else if (written.error != 0)
         reason = std::string(std::strerror(written.error)) + " after " + std::to_string(written.transferred) +
                  " bytes";
-    std::string details = FrameDetails(bytes);
+    std::string& details = FrameDetails(bytes);
     AppendResult(details, result, reason);
     LogSessionFrame("tx", details);
 }
@@ -113,7 +115,7 @@ void LogReceived(std::string_view bytes, const SerialReplyResult& reply, int res
 {
     if (!SessionLogActive())
         return;
-    std::string details = FrameDetails(bytes);
+    std::string& details = FrameDetails(bytes);
     if (const std::string ending = ReplyEnding(reply); !ending.empty())
     {
         details += ' ';

@@ -16,6 +16,6 @@ void LogSent(std::string_view bytes, const SerialWriteResult& written, int resul
 // "rx 7 \">@EEE00\" cut after 7 bytes (line quiet) result 0"
 void LogReceived(std::string_view bytes, const SerialReplyResult& reply, int result);
 
-// Bytes as the log shows them: quoted text when every byte is printable or a line end, otherwise
-// "bytes" and the first 16 in hex.
-std::string LoggedBytes(std::string_view bytes);
+// Appends bytes as the log shows them: quoted text when every byte is printable or a line end,
+// otherwise "bytes" and the first 16 in hex.
+void AppendLoggedBytes(std::string& out, std::string_view bytes);

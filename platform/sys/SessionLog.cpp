@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +116,33 @@ void PruneLogs(const std::string& folder, const std::string& own, std::size_t ke
         unlink((folder + "/" + others[i]).c_str());
 }
 
+// Where the first byte that `matches` is, or text.size(). Whole blocks of 64 bytes are tested
+// without a stop inside them, which the compiler does many bytes at a time; the search ends with
+// the first block that holds a match, so a long frame is read no further than that.
+template <typename Predicate> std::size_t FindFirstByte(std::string_view text, Predicate matches)
+{
+    constexpr std::size_t kBlock = 64;
+    std::size_t at = 0;
+    for (; at + kBlock <= text.size(); at += kBlock)
+    {
+        unsigned found = 0;
+        for (std::size_t i = 0; i < kBlock; ++i)
+            found |= matches(text[at + i]) ? 1U : 0U;
+        if (found != 0)
+            break;
+    }
+    const auto from = text.begin() + static_cast<std::ptrdiff_t>(at);
+    return static_cast<std::size_t>(std::find_if(from, text.end(), matches) - text.begin());
+}
+
+// "0A": two upper-case hex digits.
+void AppendHexByte(std::string& out, unsigned char byte)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0x0F];
+}
+
 void WriteAll(int fd, std::string_view text)
 {
     while (!text.empty())
@@ -150,7 +179,7 @@ void AppendLine(std::string& out, LogClock::duration sinceStart, std::string_vie
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
     const long long fraction = ms % 1000;
-    out += std::to_string(ms / 1000);
+    AppendLogNumber(out, ms / 1000);
     out += '.';
     out += static_cast<char>('0' + fraction / 100);
     out += static_cast<char>('0' + fraction / 10 % 10);
@@ -261,60 +290,88 @@ void LogSessionFrame(std::string_view kind, std::string_view details)
     AddLine(log, kind, details, true);
 }
 
+bool IsLogText(std::string_view bytes)
+{
+    const auto notText = [](char ch)
+    {
+        const auto byte = static_cast<unsigned char>(ch);
+        return (byte < 0x20 || byte >= 0x7F) && ch != '\r' && ch != '\n';
+    };
+    return FindFirstByte(bytes, notText) == bytes.size();
+}
+
 std::string QuotedLogText(std::string_view text)
 {
     std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    for (const char ch : text)
+    AppendQuotedLogText(quoted, text);
+    return quoted;
+}
+
+void AppendQuotedLogText(std::string& out, std::string_view text)
+{
+    const auto needsEscape = [](char ch)
     {
         const auto byte = static_cast<unsigned char>(ch);
+        return byte < 0x20 || byte == 0x7F || ch == '"' || ch == '\\';
+    };
+    out.reserve(out.size() + text.size() + 2);
+    out += '"';
+    while (!text.empty())
+    {
+        // Frames are mostly plain text: whole runs of it are copied at once.
+        const std::size_t plain = FindFirstByte(text, needsEscape);
+        out.append(text.substr(0, plain));
+        if (plain == text.size())
+            break;
+        const char ch = text[plain];
+        text.remove_prefix(plain + 1);
         switch (ch)
         {
         case '\r':
-            quoted += "\\r";
+            out += "\\r";
             break;
         case '\n':
-            quoted += "\\n";
+            out += "\\n";
             break;
         case '\t':
-            quoted += "\\t";
+            out += "\\t";
             break;
         case '"':
         case '\\':
-            quoted += '\\';
-            quoted += ch;
+            out += '\\';
+            out += ch;
             break;
         default:
-            if (byte < 0x20 || byte == 0x7F)
-            {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-                quoted += escaped;
-            }
-            else
-            {
-                quoted += ch;
-            }
+            out += "\\x";
+            AppendHexByte(out, static_cast<unsigned char>(ch));
         }
     }
-    return quoted + "\"";
+    out += '"';
 }
 
 std::string HexLogBytes(std::string_view bytes, std::size_t limit)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string hex;
+    AppendHexLogBytes(hex, bytes, limit);
+    return hex;
+}
+
+void AppendHexLogBytes(std::string& out, std::string_view bytes, std::size_t limit)
+{
     const std::size_t shown = std::min(bytes.size(), limit);
     for (std::size_t i = 0; i < shown; ++i)
     {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
         if (i > 0)
-            hex += ' ';
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0x0F];
+            out += ' ';
+        AppendHexByte(out, static_cast<unsigned char>(bytes[i]));
     }
     if (bytes.size() > shown)
-        hex += " ...";
-    return hex;
+        out += " ...";
+}
+
+void AppendLogNumber(std::string& out, long long number)
+{
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, written.ptr);
 }

@@ -37,9 +37,18 @@ void LogSession(std::string_view kind, std::string_view details);
 // ends. Standard error gets it at once.
 void LogSessionFrame(std::string_view kind, std::string_view details);
 
+// True when every byte is printable ASCII or a line end (CR, LF): bytes a line may show as text.
+bool IsLogText(std::string_view bytes);
+
 // `text` in double quotes, with quote, backslash and control bytes escaped ("\r", "\n", "\t",
 // "\x1B"), so that one event stays one line.
 std::string QuotedLogText(std::string_view text);
+// The same appended to `out`, for lines built in a buffer that is used again.
+void AppendQuotedLogText(std::string& out, std::string_view text);
 
 // The first `limit` bytes as two-digit upper-case hex, separated by spaces, "..." when more follow.
 std::string HexLogBytes(std::string_view bytes, std::size_t limit);
+void AppendHexLogBytes(std::string& out, std::string_view bytes, std::size_t limit);
+
+// Appends `number` in decimal.
+void AppendLogNumber(std::string& out, long long number);

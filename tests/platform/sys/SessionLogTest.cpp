@@ -231,8 +231,43 @@ INSTANTIATE_TEST_SUITE_P(
                     QuotedCase{"QuoteAndBackslash", "say \"C:\\x\"", "\"say \\\"C:\\\\x\\\"\""},
                     QuotedCase{"ControlBytes", std::string("\x1B\x00\x7F", 3), "\"\\x1B\\x00\\x7F\""},
                     QuotedCase{"Utf8StaysAsItIs", "\xE6\x9B\xB4\xE6\x96\xB0", "\"\xE6\x9B\xB4\xE6\x96\xB0\""},
-                    QuotedCase{"Empty", "", "\"\""}),
+                    QuotedCase{"Empty", "", "\"\""},
+                    // Long texts are searched in blocks: escapes at a block's last and next's first byte.
+                    QuotedCase{"LongTextWithEscapesAtBlockEdges",
+                               std::string(63, 'a') + "\"\\" + std::string(80, 'b') + "\r",
+                               "\"" + std::string(63, 'a') + "\\\"\\\\" + std::string(80, 'b') + "\\r\""},
+                    QuotedCase{"LongPlainText", std::string(200, 'x'), "\"" + std::string(200, 'x') + "\""}),
     [](const testing::TestParamInfo<QuotedCase>& info) { return info.param.name; });
+
+struct TextCase
+{
+    const char* name;
+    std::string bytes;
+    bool text;
+};
+
+class IsLogTextCases : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(IsLogTextCases, OnlyPrintableBytesAndLineEndsAreText)
+{
+    EXPECT_EQ(IsLogText(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, IsLogTextCases,
+    testing::Values(TextCase{"Frame", ">@EEE00#30STRD0043F1\r", true}, TextCase{"LineEnds", "a\r\nb", true},
+                    TextCase{"Empty", "", true}, TextCase{"Tab", "a\tb", false},
+                    TextCase{"NulByte", std::string("a\0b", 3), false}, TextCase{"Delete", "a\x7F", false},
+                    TextCase{"HighByte", "\xE6\x9B\xB4", false},
+                    TextCase{"LongText", std::string(300, '~') + "\r\n", true},
+                    // Long frames are searched in blocks of 64: a byte just past the first block, and
+                    // one in the short rest after whole blocks.
+                    TextCase{"NonTextOpensTheSecondBlock",
+                             std::string(64, 'a') + '\x01' + std::string(70, 'a'), false},
+                    TextCase{"NonTextIsTheLastByte", std::string(129, 'a') + '\x80', false}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST(HexLogBytes, ShowsTheFirstBytesAndMarksTheRest)
 {
