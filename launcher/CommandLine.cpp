@@ -74,6 +74,14 @@ std::string ApplyUnattendedPages(Reading& reading, std::string_view)
     return {};
 }
 
+std::string ApplyUnattendedPictures(Reading& reading, std::string_view folder)
+{
+    if (folder.empty())
+        return "--unattended-pictures needs a folder";
+    reading.line.pictureFolder = std::string(folder);
+    return {};
+}
+
 std::string ApplyRestoreLinkAreas(Reading& reading, std::string_view file)
 {
     if (file.empty())
@@ -116,6 +124,10 @@ constexpr Option kOptions[] = {
      "for automated checks: as --unattended, and go through the wizard's pages too: tick each page's "
      "check boxes and press its default button",
      ApplyUnattendedPages},
+    {"--unattended-pictures", "<folder>", "a folder",
+     "with --unattended-pages: save a picture of each page, once it is drawn, into the folder (made if "
+     "missing) as NN-page-<template id>.png",
+     ApplyUnattendedPictures},
     {"--restore-link-areas", "<file>", "a backup file",
      "write a kept backup of a controller's link areas (WL, WR) back to the controller instead of "
      "running the wizard; the file is removed once it is written back",
@@ -189,6 +201,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, std
     CommandLine& line = reading.line;
     if (error.empty() && !line.restorePort.empty() && !line.restoreLinkAreasFile)
         error = "--port goes with --restore-link-areas";
+    if (error.empty() && line.pictureFolder && !line.answerPages)
+        error = "--unattended-pictures goes with --unattended-pages";
     if (reading.request == Request::Help)
         line.ending = CommandLine::Ending{0, Usage()};
     else if (reading.request == Request::Version)

@@ -18,6 +18,8 @@ struct CommandLine
     // With unattended: the wizard's pages are answered too, each box ticked and the default
     // button pressed (see UnattendedBackend).
     bool answerPages = false;
+    // With answerPages: the folder that receives a picture of each page (see UnattendedBackend).
+    std::optional<std::string> pictureFolder;
     // A kept link-area backup to write back to a controller instead of running the wizard, and the
     // port to write it to (empty: the one controller port connected).
     std::optional<std::string> restoreLinkAreasFile;

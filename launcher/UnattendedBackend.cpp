@@ -8,16 +8,17 @@
 #include "platform/ui/WindowTree.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace
 {
 
 // One line on standard error: "rz4: <what> "<caption>"", then ": <text>" when there is one.
-void Report(const char* what, const std::wstring& caption, const std::wstring& text = {})
+void Report(const std::string& what, const std::wstring& caption, const std::wstring& text = {})
 {
-    std::fprintf(stderr, "rz4: %s \"%s\"%s%s\n", what, WideToUtf8(caption).c_str(), text.empty() ? "" : ": ",
-                 WideToUtf8(text).c_str());
+    std::fprintf(stderr, "rz4: %s \"%s\"%s%s\n", what.c_str(), WideToUtf8(caption).c_str(),
+                 text.empty() ? "" : ": ", WideToUtf8(text).c_str());
     std::fflush(stderr);
 }
 
@@ -28,6 +29,12 @@ UnattendedBackend::UnattendedBackend(UiBackend& display, bool answerPages)
 {
 }
 
+void UnattendedBackend::SavePagePictures(std::string folder, WindowPictureSaver save)
+{
+    m_pictureFolder = std::move(folder);
+    m_savePicture = std::move(save);
+}
+
 void UnattendedBackend::WaitForInput(std::optional<std::uint64_t> deadlineMs)
 {
     if (!AnswerShownPage())
@@ -36,7 +43,9 @@ void UnattendedBackend::WaitForInput(std::optional<std::uint64_t> deadlineMs)
 
 void UnattendedBackend::ShowMessageBox(MessageBoxRequest& box)
 {
-    Report("message box", box.caption, box.text);
+    // "message box 20006 "<caption>"" for a text of the string resources, so that a check can tell
+    // the boxes apart whatever the language.
+    Report(box.textId ? "message box " + std::to_string(*box.textId) : "message box", box.caption, box.text);
     box.answer = MessageBoxAnswers(box.style).front();
 }
 
@@ -71,6 +80,7 @@ bool UnattendedBackend::AnswerShownPage()
         return false;
     if (m_pageStep == PageStep::Tick)
     {
+        SavePagePicture();
         m_pageStep = PageStep::Press;
         bool ticked = false;
         for (const auto& control : m_shownPage->children)
@@ -87,4 +97,17 @@ bool UnattendedBackend::AnswerShownPage()
     m_pageStep = PageStep::None;
     const HWND frame = TopLevelOf(m_shownPage);
     return PostClick(FindChild(frame, frame->defaultId));
+}
+
+void UnattendedBackend::SavePagePicture()
+{
+    if (!m_savePicture)
+        return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", ++m_picturesTaken);
+    const std::string file =
+        (std::filesystem::path(m_pictureFolder) /
+         (std::string(number) + "-page-" + std::to_string(m_shownPage->templateId) + ".png"))
+            .string();
+    Report(m_savePicture(TopLevelOf(m_shownPage), file) ? "picture" : "picture not saved", Utf8ToWide(file));
 }

@@ -11,6 +11,7 @@
 #include "platform/sys/SessionLog.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,20 @@ int main(int argc, char** argv)
     {
         std::fputs(kUnattendedWarning, stderr);
         unattended = std::make_unique<UnattendedBackend>(display, commandLine.answerPages);
+    }
+    if (commandLine.pictureFolder)
+    {
+        std::error_code error;
+        std::filesystem::create_directories(*commandLine.pictureFolder, error);
+        if (error)
+        {
+            std::fprintf(stderr, "Rz4Cpu_V0440_VupTool: cannot make the picture folder \"%s\": %s\n",
+                         commandLine.pictureFolder->c_str(), error.message().c_str());
+            return Ended(2);
+        }
+        unattended->SavePagePictures(*commandLine.pictureFolder,
+                                     [&display](HWND window, const std::string& file)
+                                     { return display.SavePicture(window, file); });
     }
     return Ended(AfxWinMain());
 }

@@ -55,6 +55,12 @@ QWidget* QtBackend::WidgetOf(HWND window) const
     return m_widgets.Find(window);
 }
 
+bool QtBackend::SavePicture(HWND window, const std::string& file) const
+{
+    QWidget* widget = WidgetOf(window);
+    return widget != nullptr && widget->grab().save(QString::fromStdString(file), "PNG");
+}
+
 std::uint64_t QtBackend::NowMs()
 {
     return static_cast<std::uint64_t>(m_clock.elapsed());

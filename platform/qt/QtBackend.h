@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <memory>
+#include <string>
 
 class QtBackend : public UiBackend
 {
@@ -33,6 +34,9 @@ class QtBackend : public UiBackend
 
     // The widget that shows `window`, or null (no such window, or a tool tip).
     QWidget* WidgetOf(HWND window) const;
+    // Saves `window` as it is drawn now into a PNG file; false when it has no widget or the file
+    // cannot be written.
+    bool SavePicture(HWND window, const std::string& file) const;
     // How link targets are opened; by default the desktop's opener is started.
     void SetProgramStarter(ProgramStarter starter) { m_starter = std::move(starter); }
 

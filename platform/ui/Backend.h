@@ -15,6 +15,8 @@ struct MessageBoxRequest
 {
     HWND owner = nullptr;
     std::wstring text;
+    // The string resource `text` was made from; none for a text of no resource.
+    std::optional<UINT> textId;
     std::wstring caption;
     UINT style = 0;
     int answer = 0;

@@ -18,29 +18,28 @@ std::wstring& ApplicationName()
     return name;
 }
 
-constexpr int kNoTextId = -1;
-
 // "box 8231 \"<caption>\" \"<text>\"", or "box -" for a text of no resource.
-void LogBox(int textId, const std::wstring& caption, const std::wstring& text)
+void LogBox(const MessageBoxRequest& box)
 {
     if (!SessionLogActive())
         return;
-    LogSession("box", (textId == kNoTextId ? std::string("-") : std::to_string(textId)) + " " +
-                          QuotedLogText(WideToUtf8(caption)) + " " + QuotedLogText(WideToUtf8(text)));
+    LogSession("box", (box.textId ? std::to_string(*box.textId) : std::string("-")) + " " +
+                          QuotedLogText(WideToUtf8(box.caption)) + " " + QuotedLogText(WideToUtf8(box.text)));
 }
 
 // Shows the box and waits for its answer. The owner's top-level window takes no input meanwhile.
 class OpenBox
 {
   public:
-    OpenBox(HWND owner, int textId, std::wstring text, std::wstring caption, UINT type)
+    OpenBox(HWND owner, std::optional<UINT> textId, std::wstring text, std::wstring caption, UINT type)
         : m_topLevel(TopLevelOf(IsWindow(owner) ? owner : nullptr))
     {
-        LogBox(textId, caption, text);
         m_box.owner = IsWindow(owner) ? owner : nullptr;
         m_box.text = std::move(text);
+        m_box.textId = textId;
         m_box.caption = std::move(caption);
         m_box.style = type;
+        LogBox(m_box);
         m_disabledOwner = m_topLevel && m_topLevel->enabled;
         if (m_disabledOwner)
             CWnd::FromHandle(m_topLevel)->EnableWindow(FALSE);
@@ -71,13 +70,13 @@ class OpenBox
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
-    OpenBox box(owner, kNoTextId, text ? text : L"", caption ? caption : GetApplicationName(), type);
+    OpenBox box(owner, std::nullopt, text ? text : L"", caption ? caption : GetApplicationName(), type);
     return box.Run();
 }
 
 int ResourceMessageBox(HWND owner, UINT textId, const std::wstring& text, LPCWSTR caption, UINT type)
 {
-    OpenBox box(owner, static_cast<int>(textId), text, caption ? caption : GetApplicationName(), type);
+    OpenBox box(owner, textId, text, caption ? caption : GetApplicationName(), type);
     return box.Run();
 }
 

@@ -115,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   2,
                   "--restore-link-areas needs a backup file"},
+        ParseCase{"PicturesWithoutPages",
+                  {"--unattended", "--unattended-pictures", "shots"},
+                  std::nullopt,
+                  false,
+                  2,
+                  "--unattended-pictures goes with --unattended-pages"},
+        ParseCase{"PicturesWithoutFolder",
+                  {"--unattended-pages", "--unattended-pictures="},
+                  std::nullopt,
+                  false,
+                  2,
+                  "--unattended-pictures needs a folder"},
+        ParseCase{"PicturesMissingItsValue",
+                  {"--unattended-pages", "--unattended-pictures"},
+                  std::nullopt,
+                  false,
+                  2,
+                  "--unattended-pictures needs a folder"},
         ParseCase{"FirstFaultIsSaid",
                   {"--language", "xx", "--bogus"},
                   std::nullopt,
@@ -128,8 +146,9 @@ TEST(ParseCommandLine, HelpListsEveryOptionAndTheLanguageCodes)
     const CommandLine line = ParseCommandLine({"--help"}, "");
     ASSERT_TRUE(line.ending);
     EXPECT_EQ(line.ending->text, Usage());
-    for (const char* option : {"--language <code>", "--unattended", "--unattended-pages",
-                               "--restore-link-areas <file>", "--port <name>", "--help", "--version"})
+    for (const char* option :
+         {"--language <code>", "--unattended", "--unattended-pages", "--unattended-pictures <folder>",
+          "--restore-link-areas <file>", "--port <name>", "--help", "--version"})
         EXPECT_NE(Usage().find(option), std::string::npos) << option;
     EXPECT_NE(Usage().find("language codes: en, ja, zh_CN, zh_TW, ko, es, it, de, fr, th, auto\n"),
               std::string::npos)
@@ -150,6 +169,21 @@ TEST(ParseCommandLine, PagesAreAnsweredOnlyWhenAsked)
         const CommandLine pages = ParseCommandLine(arguments, "");
         EXPECT_TRUE(pages.unattended);
         EXPECT_TRUE(pages.answerPages);
+    }
+}
+
+// The picture folder goes with the pages option in either order; without it no picture is taken.
+TEST(ParseCommandLine, PicturesGoIntoTheFolderGiven)
+{
+    EXPECT_FALSE(ParseCommandLine({"--unattended-pages"}, "").pictureFolder);
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--unattended-pages", "--unattended-pictures", "demo shots"},
+          {"--unattended-pictures=demo shots", "--unattended-pages"}})
+    {
+        const CommandLine line = ParseCommandLine(arguments, "");
+        ASSERT_FALSE(line.ending) << line.ending->text;
+        EXPECT_TRUE(line.answerPages);
+        EXPECT_EQ(line.pictureFolder, "demo shots");
     }
 }
 

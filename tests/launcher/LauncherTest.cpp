@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
@@ -304,7 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"MissingCode", {"--language"}, "--language needs a language code"},
                     RefusedCase{"UnknownArgument", {"--lang", "de"}, "unknown argument \"--lang\""},
                     RefusedCase{"UnknownOption", {"--bogus"}, "unknown argument \"--bogus\""},
-                    RefusedCase{"PortAlone", {"--port", "ttyUSB0"}, "--port goes with --restore-link-areas"}),
+                    RefusedCase{"PortAlone", {"--port", "ttyUSB0"}, "--port goes with --restore-link-areas"},
+                    RefusedCase{"PicturesWithoutPages",
+                                {"--unattended", "--unattended-pictures", "shots"},
+                                "--unattended-pictures goes with --unattended-pages"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Writing a backup back asks nothing and shows no window: a file that is no backup is refused with
@@ -568,6 +572,74 @@ TEST(UnattendedPages, FirstPageTickedAndLeftForTheConnectionPage)
                            "tick \"" + EnglishControlText(IDD_PRESETUP_DLG, IDC_CHK_PREPARED) + "\"",
                            "page \"8502\"",
                        }));
+}
+
+// Width and height from a PNG file's header; none when the file does not begin as a PNG does.
+std::optional<std::pair<unsigned, unsigned>> PngSize(const std::filesystem::path& file)
+{
+    constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())) ||
+        !std::equal(std::begin(kStart), std::end(kStart), head.begin()))
+        return std::nullopt;
+    const auto bigEndian = [&head](std::size_t at)
+    {
+        return unsigned(head[at]) << 24 | unsigned(head[at + 1]) << 16 | unsigned(head[at + 2]) << 8 |
+               head[at + 3];
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
+// With a picture folder (made if missing) each page is saved as it comes up, before its input is
+// given: the first page's picture is reported before its box is ticked. Both pages show in the
+// wizard's one window, so both pictures have its size.
+TEST(UnattendedPages, PictureOfEachPageBeforeItIsAnswered)
+{
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    const std::filesystem::path pictures = folder.HomeFolder() / "demo shots" / "run";
+    ProgramRun run(folder, {"--unattended-pages", "--unattended-pictures", pictures.string()},
+                   {"LANG=C.UTF-8"});
+    const std::string first = "picture \"" + (pictures / "01-page-8501.png").string() + "\"";
+    const std::string second = "picture \"" + (pictures / "02-page-8502.png").string() + "\"";
+    ASSERT_TRUE(run.WaitForReport(second)) << run.OtherOutput();
+    run.Terminate();
+
+    const std::vector<std::string>& reports = run.Reports();
+    const auto at = [&reports](const std::string& report)
+    { return std::find(reports.begin(), reports.end(), report) - reports.begin(); };
+    const auto tick = std::find_if(reports.begin(), reports.end(),
+                                   [](const std::string& report) { return report.starts_with("tick "); }) -
+                      reports.begin();
+    EXPECT_LT(at(first), tick) << testing::PrintToString(reports);
+    EXPECT_LT(tick, at("page \"8502\"")) << testing::PrintToString(reports);
+    EXPECT_LT(at("page \"8502\""), at(second)) << testing::PrintToString(reports);
+
+    const auto firstSize = PngSize(pictures / "01-page-8501.png");
+    ASSERT_TRUE(firstSize);
+    EXPECT_GE(firstSize->first, 400U);
+    EXPECT_GE(firstSize->second, 300U);
+    EXPECT_EQ(PngSize(pictures / "02-page-8502.png"), firstSize);
+}
+
+// A picture folder that cannot be made (a file stands in its way) ends the run before any window.
+TEST(UnattendedPages, PictureFolderThatCannotBeMadeEndsWithStatusTwo)
+{
+    ProgramFolder folder;
+    const LanguageFile english = Library(kEnglish);
+    folder.Add(english.source, english.name);
+    const std::filesystem::path blocker = folder.HomeFolder() / "not a folder";
+    std::ofstream(blocker) << "a file\n";
+    ProgramRun run(folder, {"--unattended-pages", "--unattended-pictures", (blocker / "pictures").string()});
+    EXPECT_EQ(run.WaitForExit(), 2);
+    EXPECT_EQ(run.Reports(), std::vector<std::string>{});
+    EXPECT_NE(run.OtherOutput().find("Rz4Cpu_V0440_VupTool: cannot make the picture folder \"" +
+                                     (blocker / "pictures").string() + "\""),
+              std::string::npos)
+        << run.OtherOutput();
 }
 
 } // namespace
