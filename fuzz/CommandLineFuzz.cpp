@@ -6,6 +6,7 @@
 #include "fuzz/FuzzRequire.h"
 #include "launcher/CommandLine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,11 @@ namespace
 bool EndsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool Holds(const std::vector<std::string_view>& arguments, std::string_view argument)
+{
+    return std::find(arguments.begin(), arguments.end(), argument) != arguments.end();
 }
 
 } // namespace
@@ -49,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.ending)
     {
         const std::string& text = line.ending->text;
-        if (line.ending->status == 0)
-            Require(text == Usage() || text == ProgramNameAndVersion() + "\n");
+        // Help and version come only when asked for.
+        if (text == Usage())
+            Require(line.ending->status == 0 && Holds(arguments, "--help"));
+        else if (text == ProgramNameAndVersion() + "\n")
+            Require(line.ending->status == 0 && Holds(arguments, "--version"));
         else
             Require(line.ending->status == 2 && text.starts_with("Rz4Cpu_V0440_VupTool: ") &&
                     EndsWith(text, "\n" + Usage()));
