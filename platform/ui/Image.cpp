@@ -10,13 +10,17 @@ namespace
 {
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr std::size_t kPngHeaderEnd = 24; // signature, IHDR length and tag, width, height
+// The PNG decoders refuse a side beyond a million pixels by default, so no such image is ever
+// shown. Taken at its word, such a header would make an image list cut a strip into billions of
+// pieces.
+constexpr std::uint32_t kMaxPngSide = 1'000'000;
 
-LONG ReadBigEndian32(std::span<const unsigned char> bytes, std::size_t at)
+std::uint32_t ReadBigEndian32(std::span<const unsigned char> bytes, std::size_t at)
 {
     std::uint32_t v = 0;
     for (std::size_t i = 0; i < 4; ++i)
         v = (v << 8) | bytes[at + i];
-    return static_cast<LONG>(std::min<std::uint32_t>(v, 0x7FFFFFFF));
+    return v;
 }
 
 // Icons live here until DestroyIcon.
@@ -40,7 +44,11 @@ std::optional<SIZE> PngSize(std::span<const unsigned char> png)
     static constexpr unsigned char kHeaderTag[] = {'I', 'H', 'D', 'R'};
     if (!std::equal(std::begin(kHeaderTag), std::end(kHeaderTag), png.begin() + 12))
         return std::nullopt;
-    return SIZE{ReadBigEndian32(png, 16), ReadBigEndian32(png, 20)};
+    const std::uint32_t width = ReadBigEndian32(png, 16);
+    const std::uint32_t height = ReadBigEndian32(png, 20);
+    if (width > kMaxPngSide || height > kMaxPngSide)
+        return std::nullopt;
+    return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
 }
 
 std::optional<ImageRef> WholePngImage(std::span<const unsigned char> png)

@@ -22,7 +22,8 @@ inline bool operator==(const ImageRef& a, const ImageRef& b)
            a.maskColor == b.maskColor;
 }
 
-// Width and height from the PNG header; nothing for data that is not a PNG header.
+// Width and height from the PNG header; nothing for data that is not a PNG header or for a side
+// longer than 1,000,000 pixels, which no decoder shows.
 std::optional<SIZE> PngSize(std::span<const unsigned char> png);
 
 // A whole PNG resource as one image; nothing when `png` is not a PNG.

@@ -5,6 +5,9 @@
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/FrameLookPainting.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace uitest
 {
 namespace
@@ -189,10 +192,14 @@ TEST_P(PngSizeTest, ReadsOnlyAWellFormedHeader)
     }
 }
 
-std::vector<unsigned char> Header(unsigned char width)
+std::vector<unsigned char> Header(std::uint32_t width, std::uint32_t height = 16)
 {
-    return {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,  0, 0, 0, 13,
-            'I',  'H', 'D', 'R', 0,    0,    0,    width, 0, 0, 0, 16};
+    std::vector<unsigned char> bytes = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,
+                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (const std::uint32_t side : {width, height})
+        for (const int shift : {24, 16, 8, 0})
+            bytes.push_back(static_cast<unsigned char>(side >> shift));
+    return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   bytes[12] = 'J';
                                   return bytes;
                               }(),
-                              std::nullopt}),
+                              std::nullopt},
+                      PngCase{"LargestSides", Header(1'000'000, 1'000'000), SIZE{1'000'000, 1'000'000}},
+                      // Sides no decoder shows: an image list would cut the first into 2^27 pieces.
+                      PngCase{"WidthBeyondTheDecoders", Header(0x7FFFFFFF), std::nullopt},
+                      PngCase{"HeightBeyondTheDecoders", Header(48, 1'000'001), std::nullopt},
+                      PngCase{"SideBeyondASignedLong", Header(0xFFFFFFFF), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrushTest, BrushesKeepTheirColourAndTheHollowBrushPaintsNothing)
