@@ -3,6 +3,7 @@
 // read from the bytes (the display decodes the rest); it must be read without going outside them,
 // and a header of any size must make an image list of whole pieces inside the image.
 #include "fuzz/FuzzRequire.h"
+#include "fuzz/FuzzResources.h"
 #include "platform/res/Module.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageList.h"
@@ -10,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 namespace
@@ -36,15 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const HMODULE module = RegisterOwnResourceTable(&kTable);
     Require(module != nullptr);
 
-    // An exact-size copy on the heap: a read past the resource is caught.
-    const auto bytes = std::make_unique<unsigned char[]>(size);
-    if (size > 0)
-        std::memcpy(bytes.get(), data, size);
-    for (Rz4Resource& entry : g_entries)
-    {
-        entry.data = bytes.get();
-        entry.size = size;
-    }
+    const auto bytes = PutInputIntoResources(g_entries, data, size);
 
     CBitmap strip;
     const bool loaded = strip.LoadBitmap(kImageId) != FALSE;

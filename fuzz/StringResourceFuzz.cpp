@@ -2,13 +2,13 @@
 // reading outside them, into a text of Unicode scalar values no longer than the bytes, which keeps
 // every well-formed byte. Formatting the text with arguments takes any "%" sequence.
 #include "fuzz/FuzzRequire.h"
+#include "fuzz/FuzzResources.h"
 #include "platform/res/Module.h"
 #include "platform/res/StringResource.h"
 #include "platform/res/Utf8.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,12 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const HMODULE module = RegisterOwnResourceTable(&kTable);
     Require(module != nullptr);
 
-    // An exact-size copy on the heap: a read past the string is caught.
-    const auto bytes = std::make_unique<unsigned char[]>(size);
-    if (size > 0)
-        std::memcpy(bytes.get(), data, size);
-    g_entries[0].data = bytes.get();
-    g_entries[0].size = size;
+    const auto bytes = PutInputIntoResources(g_entries, data, size);
 
     const std::wstring text = LoadStringW(kStringId);
     Require(text.size() <= size);
